@@ -5,7 +5,7 @@ PLAY_PACKAGES=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libboost1.81-dev nlohmann-json3-dev libfmt-dev libglm-dev libcli11-dev
     libsqlite3-dev libcurl4-openssl-dev ca-certificates libzip-dev libyaml-cpp-dev libsndfile1-dev
-    libpng-dev libfreetype-dev
+    libpng-dev libfreetype-dev libssl-dev
     libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
 )
 TEST_PACKAGES=(

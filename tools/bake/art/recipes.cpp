@@ -65,11 +65,6 @@ void ApplyChanges(Value& sprite, const Value& changes) {
     SpellOut(sprite);
 }
 
-void Overwrite(Value& parameters, const Value* arguments) {
-    if (!arguments) return;
-    for (const Value& argument : arguments->AsMap()) parameters.Set(argument.key, argument);
-}
-
 /// The arguments of each member of a family: every combination of one choice from each entry of `each`.
 std::vector<Value> Family(const Value* each) {
     std::vector<Value> family{Value::Map()};

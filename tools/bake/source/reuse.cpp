@@ -60,6 +60,11 @@ void Merge(Value& base, const Value& patch) {
     }
 }
 
+void Overwrite(Value& parameters, const Value* arguments) {
+    if (!arguments) return;
+    for (const Value& argument : arguments->AsMap()) parameters.Set(argument.key, argument);
+}
+
 void Substitute(Value& value, const Value& parameters) {
     if (value.key.find('$') != std::string::npos) value.key = Interpolate(value.key, parameters, value);
     for (Value& item : value.items) Substitute(item, parameters);
