@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/json.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+/// What an engine is started with. None of it changes while the game runs.
+struct Environment {
+    static const Environment& Get();
+
+    /// The player's files.
+    std::string dataFolder;
+    /// Folders that the bake wrote, each with resources/ and shipped/. The first that has a file wins.
+    std::vector<std::string> assetFolders;
+    /// Addresses and ids of the outside services.
+    Json settings;
+    /// The device's screen in pixels.
+    Vec2 screenSize{720, 1280};
+    std::uint64_t seed = 1;
+    /// No window and no audio device.
+    bool isHeadless = true;
+    /// When set, the date starts here and moves only with the frames.
+    std::optional<std::int64_t> steppedDate;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+std::optional<std::string> ReadFile(const std::string& path);
+
+/// Makes the folders on the way. The file appears whole or not at all.
+[[nodiscard]] bool WriteFile(const std::string& path, std::string_view bytes);
+
+/// The folder of the running program.
+std::string ProgramFolder();
+
+}  // namespace engine
