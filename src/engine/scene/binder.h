@@ -27,6 +27,8 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const;
     [[noreturn]] void Expected(std::string_view kind, const Json& got) const;
 
+    /// The top of the template.
+    Node& Root() const { return m_Root; }
     /// "." is the component's own node. Any other name, or path of names, is looked for below that node first, and
     /// then below each ancestor within the template.
     Node& FindNode(std::string_view path) const;
