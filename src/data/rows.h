@@ -45,11 +45,17 @@ Rows<T> SelectRows(const Rows<T>& rows, Key key, const Value& value) {
     return SelectRows(rows, [&](const T& row) { return row.*key == value; });
 }
 
+/// Appends a copy of `record` as a new row.
+template <class T>
+Row<T> AddRow(Rows<T>& rows, const T& record) {
+    return rows.emplace_back(std::make_shared<T>(record));
+}
+
 /// The first row whose field `key` equals `value`; a default one with that key is appended when there is none.
 template <class T, class Key, class Value>
 Row<T> FindOrAddRow(Rows<T>& rows, Key key, const Value& value) {
     if (Row<T> row = FindRow(rows, key, value)) return row;
-    Row<T> row = rows.emplace_back(std::make_shared<T>());
+    Row<T> row = AddRow(rows, T{});
     (*row).*key = value;
     return row;
 }

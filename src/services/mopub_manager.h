@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/event.h"
+#include "framework/core/singleton.h"
+
+namespace game {
+
+/// Wraps the ad service. Every ad button calls ShowRewardedVideo and grants its reward on Rewarded only. With the
+/// no-ads item nothing is shown, and every video counts as watched at once.
+class MopubManager final : public Kelvarine::SingletonGameObject<MopubManager> {
+public:
+    enum class kSTATE { None, NotLoaded, Rewarded, Cancel };
+
+    static constexpr auto kIS_EVENT_NAME = "IS_Impression";
+    static constexpr auto kRV_EVENT_NAME = "RV_Impression";
+
+    /// True when the player begins to wait for an ad, false when it is over.
+    static inline engine::Event<bool> OnConnect;
+
+    void DisposeObject() override;
+
+    /// Calls back once, unless another video is asked for first.
+    void ShowRewardedVideo(std::function<void(kSTATE)> rewardCallback);
+    /// Calls back once, whether or not an ad could be shown.
+    void ShowInterstitial(engine::Action closeCallback);
+    void ShowBanner();
+    void HideBanner();
+
+    bool AdsIgnore() const { return m_IsAdsIgnore; }
+    void SetAdsIgnore(bool isAdsIgnore) { m_IsAdsIgnore = isAdsIgnore; }
+
+    /// Reports an impression and what it earned.
+    void InAppEventTracking(const std::string& eventName, float revenue);
+
+private:
+    bool m_IsAdsIgnore = false;
+};
+
+}  // namespace game
