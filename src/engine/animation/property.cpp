@@ -80,7 +80,11 @@ Property Property::Find(Binder& binder, std::string_view path) {
     if (type) place = beforeType;
 
     Node& node = binder.FindNode(place.empty() ? "." : place);
-    if (auto property = type ? std::nullopt : OfNode(node, name)) return *property;
+    if (auto property = type ? std::nullopt : OfNode(node, name)) {
+        // A clip may hide its own player, but undoing it happens as that is shown.
+        if (name == "active" && binder.FindNode(".").IsInside(node)) property->rest = true;
+        return *property;
+    }
     for (const auto& component : node.Components()) {
         if (type && component->Type() != type) continue;
         if (type && name == "enabled") return OfAccessors(*component, &Component::IsEnabled, &Component::SetEnabled);

@@ -41,6 +41,9 @@ struct ComponentType {
     // A class's own come before those of its bases, and so hide them.
     std::vector<Field> fields;
     std::vector<Method> methods;
+    /// Whether the class overrides OnPress, and OnClick.
+    bool hearsPress = false;
+    bool hearsClick = false;
 };
 
 /// A described function of one component, as a button or a clip event names it. Does nothing once that is gone.

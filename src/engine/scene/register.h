@@ -47,6 +47,12 @@ bool RegisterComponent(std::string_view name) {
     if constexpr (std::is_default_constructible_v<T>) {
         type.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
     }
+    type.hearsPress = !requires(void(Component::*inherited)(bool)) {
+        inherited = &T::OnPress;
+    };
+    type.hearsClick = !requires(void(Component::*inherited)()) {
+        inherited = &T::OnClick;
+    };
     DescribeClass<T>(type);
     return ComponentType::Register(typeid(T), std::move(type));
 }
