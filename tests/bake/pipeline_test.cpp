@@ -101,6 +101,7 @@ TEST_F(Pipeline, AMistakeNamesItsLineAndKeepsTheLastOutput) {
          "x.yaml:4: there is no grid or recipe 'nothing'"},
         {"art/Item/x.yaml", "x:\n  use: coin\n  colour: r", "x.yaml:3: unknown key 'colour'"},
         {"art/Item/x.yaml", "\nx: {rows: [w1]}", "x.yaml:2: 'x' has digits"},
+        {"art/Item/x.yaml", "x: {ramp: r, layers: [{rows: [1], tint: k/50}]}", "x.yaml:1: 'x' blends a colour"},
         {"art/Item/x.yaml", "x: {use: x}", "x.yaml:1: there is no grid or recipe 'x'"},
         {"art/Item/x.yaml", "coin: {size: 1, color: r}", "x.yaml:1: 'coin' is already defined"},
         {"tables/X.yaml", "- a: 1\n  a: 2", "X.yaml:2: the key 'a' is repeated"},

@@ -114,7 +114,7 @@ void Swap(Image& image, const std::vector<std::pair<Color, Color>>& swaps) {
 void Ramp(Image& image, const Order& order) {
     std::vector<std::pair<Color, Color>> swaps;
     for (const Color color : order.palette.ReadRamp(order.value)) {
-        swaps.emplace_back(Palette::Placeholder(static_cast<int>(swaps.size()) + 1), color);
+        swaps.emplace_back(Color::Placeholder(static_cast<int>(swaps.size()) + 1), color);
     }
     Swap(image, swaps);
 }

@@ -34,6 +34,10 @@ Color Mix(Color from, Color to, double share) {
     // Weighted by opacity, so that fading to clear does not also fade to black.
     const double fromWeight = from.a * (1 - share), toWeight = to.a * share, alpha = fromWeight + toWeight;
     if (alpha < 0.5) return {};
+    // A placeholder has no colour to mix yet. No ramp covers the digit 0, so the attempt is found and reported.
+    if ((from.IsPlaceholder() || to.IsPlaceholder()) && fromWeight > 0 && toWeight > 0 && !from.SameHue(to)) {
+        return Color::Placeholder(0);
+    }
     const auto mix = [&](uint8_t a, uint8_t b) { return Channel((a * fromWeight + b * toWeight) / alpha); };
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), Channel(alpha)};
 }

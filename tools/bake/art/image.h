@@ -13,6 +13,10 @@ struct Color {
     bool operator==(const Color&) const = default;
     bool SameHue(Color other) const { return r == other.r && g == other.g && b == other.b; }
     Color Faded(double opacity) const;
+
+    /// Stands for a digit of a grid until a ramp colours it: one of a few greens that no palette would hold.
+    static Color Placeholder(int digit) { return {static_cast<uint8_t>(digit), 254, 1, 255}; }
+    bool IsPlaceholder() const { return a > 0 && r <= 9 && g == 254 && b == 1; }
 };
 
 /// `top` drawn over `bottom`.

@@ -18,7 +18,7 @@ Color ReadHex(const std::string& text, const Location& where) {
 
 Palette::Palette(const Path& file) {
     m_Colors['.'] = {};
-    for (int digit = 1; digit <= 9; ++digit) m_Colors[static_cast<char>('0' + digit)] = Placeholder(digit);
+    for (int digit = 1; digit <= 9; ++digit) m_Colors[static_cast<char>('0' + digit)] = Color::Placeholder(digit);
 
     std::istringstream lines(ReadFile(file));
     Location where{file};

@@ -20,12 +20,6 @@ public:
     /// A list of colours, or their letters in one word.
     std::vector<Color> ReadRamp(const Value& value) const;
 
-    static Color Placeholder(int digit) { return {static_cast<uint8_t>(digit), 254, 1, 255}; }
-    /// The digit that `color` stands for, or 0 for a real colour.
-    static int Digit(Color color) {
-        return color.a > 0 && color.g == 254 && color.b == 1 && color.r < 10 ? color.r : 0;
-    }
-
 private:
     std::map<char, Color> m_Colors;
 };
