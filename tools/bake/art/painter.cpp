@@ -22,7 +22,9 @@ Sprite Finish(const std::string& name, Image image, const Value& layer) {
     const Box box = image.Bounds();
     if (box.Empty()) layer.Fail("'" + name + "' is empty");
     if (const auto left = std::ranges::find_if(image.Texels(), &Color::IsPlaceholder); left != image.Texels().end()) {
-        layer.Fail("'" + name + (left->SameHue(Color::Placeholder(0)) ? "' blends a colour with digits before their ramp" : "' has digits that no ramp colours"));
+        layer.Fail("'" + name +
+                   (left->SameHue(Color::Placeholder(0)) ? "' blends a colour with digits before their ramp"
+                                                         : "' has digits that no ramp colours"));
     }
     image.Move({-box.x, -box.y});
 
