@@ -16,7 +16,7 @@ constexpr const char* kBUNDLE_FOLDER = "shipped/AOS";
 constexpr const char* kCACHE_FOLDER = ".bake";
 constexpr const char* kUSUAL_ENTRY_PREFIX = "Assets/Editor Default Resources/BundleResources/";
 
-/// Every kind of content has a line here. The slowest come first, so that they start first.
+/// Every kind of content has a line here. Steps start in this order, so the slowest, such as music, belong first.
 void AddSteps(const Content& content, Steps& steps) {
     AddArtSteps(content, steps);
     AddTemplateSteps(content, steps);
