@@ -1,6 +1,19 @@
 #include "engine/engine.h"
 
+#include <filesystem>
+
 namespace engine {
+namespace {
+
+std::string FindShippedFolder(const std::vector<std::string>& assetFolders) {
+    std::error_code ignored;
+    for (const std::string& folder : assetFolders) {
+        if (std::filesystem::exists(folder + "/shipped", ignored)) return folder + "/shipped";
+    }
+    return {};
+}
+
+}  // namespace
 
 const Environment& Environment::Get() {
     return Engine::Get().m_Environment;
@@ -10,11 +23,30 @@ const Mailbox& Mailbox::Get() {
     return Engine::Get().m_Mailbox;
 }
 
+Preferences& Preferences::Get() {
+    return Engine::Get().m_Preferences;
+}
+
+Web& Web::Get() {
+    return Engine::Get().m_Web;
+}
+
+BundleCache& BundleCache::Get() {
+    return Engine::Get().m_BundleCache;
+}
+
 Engine::Engine(Environment environment)
-    : m_Environment(std::move(environment)),
+    : m_Environment(WithDataFolder(std::move(environment))),
       m_Time(m_Environment.steppedDate),
       m_Random(m_Environment.seed),
-      m_Resources(m_Environment.assetFolders) {}
+      m_Resources(m_Environment.assetFolders),
+      m_Preferences(m_Environment.dataFolder,
+                    m_Environment.isHeadless ? Preferences::kSURVIVE::Crash : Preferences::kSURVIVE::PowerCut),
+      m_Web(FindShippedFolder(m_Environment.assetFolders)),
+      m_BundleCache(m_Environment.dataFolder + "/bundles") {
+    // Stepped frames take no time of their own, so while a request is out they keep to the pace of real ones.
+    if (m_Environment.isHeadless) m_Web.SetPatience(Time::kFRAME);
+}
 
 Engine::~Engine() = default;
 
@@ -24,7 +56,10 @@ void Engine::Step() {
 
     m_Scene.BeginFrame();
     RefreshFocus();
-    if (m_HasFocus) m_Mailbox.Deliver();
+    if (m_HasFocus) {
+        m_Web.Poll(Time::kFRAME);
+        m_Mailbox.Deliver();
+    }
     m_Input.BeginFrame();
     OnInput();
 
@@ -36,6 +71,11 @@ void Engine::SetWindowFocus(bool hasFocus) {
     m_HasWindowFocus = hasFocus;
     if (!hasFocus) m_Input.Reset();
     RefreshFocus();
+}
+
+Environment Engine::WithDataFolder(Environment environment) {
+    if (environment.dataFolder.empty()) environment.dataFolder = m_ScratchFolder.emplace().Path();
+    return environment;
 }
 
 void Engine::RefreshFocus() {

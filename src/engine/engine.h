@@ -1,14 +1,18 @@
 #pragma once
 
 #include "engine/assets/asset_store.h"
+#include "engine/assets/bundle_cache.h"
 #include "engine/core/environment.h"
 #include "engine/core/instances.h"
 #include "engine/core/log.h"
 #include "engine/core/mailbox.h"
 #include "engine/core/random.h"
+#include "engine/core/temp_folder.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
+#include "engine/web/web.h"
 
 namespace engine {
 
@@ -16,6 +20,7 @@ namespace engine {
 /// everything else reaches the parts by their own `Get()`.
 class Engine : public Current<Engine> {
 public:
+    /// Throws `std::runtime_error`, with a message for the player, when another game is using the data folder.
     explicit Engine(Environment environment);
     ~Engine();
 
@@ -34,11 +39,16 @@ public:
 
 private:
     friend struct Environment;
+    friend class BundleCache;
     friend class Mailbox;
+    friend class Preferences;
+    friend class Web;
 
+    Environment WithDataFolder(Environment environment);
     void RefreshFocus();
 
     // Each part may use those above it, until its own end.
+    std::optional<TempFolder> m_ScratchFolder;
     Environment m_Environment;
     Log m_Log;
     Time m_Time;
@@ -46,6 +56,9 @@ private:
     Mailbox m_Mailbox;
     Input m_Input;
     Resources m_Resources;
+    Preferences m_Preferences;
+    Web m_Web;
+    BundleCache m_BundleCache;
     Instances m_Instances;
     Scene m_Scene;
 

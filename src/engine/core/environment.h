@@ -14,7 +14,7 @@ namespace engine {
 struct Environment {
     static const Environment& Get();
 
-    /// The player's files.
+    /// The player's files. Without one the engine makes a folder that goes when it does.
     std::string dataFolder;
     /// Folders that the bake wrote, each with resources/ and shipped/. The first that has a file wins.
     std::vector<std::string> assetFolders;
@@ -22,6 +22,8 @@ struct Environment {
     Json settings;
     /// The device's screen in pixels.
     Vec2 screenSize{720, 1280};
+    /// The device's language as an ISO 639 code.
+    std::string language = "en";
     std::uint64_t seed = 1;
     /// No window and no audio device.
     bool isHeadless = true;

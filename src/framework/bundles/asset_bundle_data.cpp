@@ -1,0 +1,40 @@
+#include "framework/bundles/asset_bundle_data.h"
+
+#include "engine/core/json.h"
+
+namespace Kelvarine {
+namespace {
+
+/// Both come from a server. The name becomes part of a path, and the zero hash would let any bytes pass.
+std::optional<AssetBundleManifest::Entry> ReadEntry(const Json& name, const Json& hash) {
+    const auto version = BundleHash::Parse(hash.AsString());
+    if (!IsPlainFileName(name.AsString()) || !version || version->IsZero()) return std::nullopt;
+    return AssetBundleManifest::Entry{name.AsString(), *version};
+}
+
+}  // namespace
+
+std::optional<AssetBundleData> AssetBundleData::ParseTo(std::string_view json) {
+    const Json list = Json::Parse(json).value_or(Json());
+    const auto manifest = ReadEntry(list["MANIFEST_NAME"], list["HASH"]);
+    if (!manifest) return std::nullopt;
+
+    AssetBundleData data{manifest->name, manifest->hash, {}, list["TOTAL_SIZE"].AsDouble()};
+    for (const auto& [name, size] : list["BUNDLE_SIZE"].Members()) data.BUNDLE_SIZE[name] = size.AsDouble();
+    return data;
+}
+
+std::shared_ptr<AssetBundleManifest> AssetBundleManifest::Decode(AssetStore&, const std::string&, std::string bytes) {
+    const Json json = Json::Parse(bytes).value_or(Json());
+    if (!json["bundles"].IsArray()) return nullptr;
+
+    auto manifest = std::make_shared<AssetBundleManifest>();
+    for (const Json& bundle : json["bundles"].Items()) {
+        const auto entry = ReadEntry(bundle["name"], bundle["hash"]);
+        if (!entry) return nullptr;
+        manifest->bundles.push_back(*entry);
+    }
+    return manifest;
+}
+
+}  // namespace Kelvarine

@@ -1,0 +1,78 @@
+#include "framework/bundles/bundle_packets.h"
+
+#include <boost/crc.hpp>
+
+#include "engine/core/log.h"
+#include "engine/web/web.h"
+
+namespace Kelvarine {
+namespace {
+
+std::uint32_t Crc32(const std::string& bytes) {
+    boost::crc_32_type crc;
+    crc.process_bytes(bytes.data(), bytes.size());
+    return crc.checksum();
+}
+
+}  // namespace
+
+Routine BundlePacket::Execute(Action completion) {
+    co_await Fetch(false);
+    completion();
+}
+
+Routine BundlePacket::ExecuteFromLocal() {
+    return Fetch(true);
+}
+
+Routine BundlePacket::Fetch(bool isLocal) {
+    BundleCache& cache = BundleCache::Get();
+    std::shared_ptr<Bundle> bundle;
+    std::string error;
+
+    if (cache.IsCached(m_BundleName, m_Hash)) {
+        co_await NextFrame{};  // one bundle to a frame, and no answer before the asker has returned
+        bundle = OpenIfSound(cache.Read(m_BundleName, m_Hash).value_or(""), !isLocal);
+        if (!bundle) cache.DropAllVersions(m_BundleName);
+        InvokeProgress(1);
+    } else {
+        const WebQuery query{isLocal ? Web::Get().ShippedUrl(m_Path) : m_Path};
+        std::shared_ptr<const WebRequest> answer;
+        co_await Transfer(query, answer);
+        error = answer->error;
+        if (error.empty()) bundle = OpenIfSound(answer->body, !isLocal);
+        if (bundle) cache.Store(m_BundleName, m_Hash, answer->body);
+    }
+
+    if (IsDisposed()) co_return;
+    if (!bundle) Log::Warning("bundle " + m_BundleName + ": " + (error.empty() ? "The file is damaged" : error));
+    Report(!bundle, m_IsAutoRelease ? nullptr : bundle);
+}
+
+std::shared_ptr<Bundle> BundlePacket::OpenIfSound(const std::string& bytes, bool checksCRC) const {
+    if (!m_Hash.Accepts(bytes) || (checksCRC && m_CRC != 0 && m_CRC != Crc32(bytes))) return nullptr;
+    return Bundle::Open(bytes);
+}
+
+void BundleDownloadPacket::DisposePacket() {
+    BundlePacket::DisposePacket();
+    m_Result = nullptr;
+}
+
+void BundleDownloadPacket::Report(bool isError, std::shared_ptr<Bundle> bundle) {
+    const ResultHandler result = m_Result;
+    if (!result) return;
+    // A failure names no bundle: the cache holds nothing of it that would have to go.
+    isError ? result(true, "", "", {}, nullptr) : result(false, m_BundleName, m_Path, m_Hash, std::move(bundle));
+}
+
+void BundleLoadPacket::DisposePacket() {
+    BundlePacket::DisposePacket();
+    m_Result = nullptr;
+}
+
+void BundleLoadPacket::Report(bool isError, std::shared_ptr<Bundle> bundle) {
+    if (const ResultHandler result = m_Result) result(isError, m_BundleName, std::move(bundle));
+}
+
+}  // namespace Kelvarine
