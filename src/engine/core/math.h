@@ -68,6 +68,12 @@ struct Rect {
     bool Intersects(const Rect& other) const {
         return min.x <= other.max.x && max.x >= other.min.x && min.y <= other.max.y && max.y >= other.min.y;
     }
+    /// Empty when the two do not overlap.
+    Rect Intersection(const Rect& other) const {
+        return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+                {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+    }
+    bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
 };
 
 /// A place in the plane: where its two unit axes point, and where its origin lies.
@@ -80,6 +86,12 @@ struct Affine {
     Vec2 Point(Vec2 p) const { return Vector(p) + origin; }
     float Determinant() const { return x.x * y.y - x.y * y.x; }
     Affine operator*(const Affine& inner) const { return {Vector(inner.x), Vector(inner.y), Point(inner.origin)}; }
+
+    /// The smallest upright box around that one's image.
+    Rect Bounds(const Rect& box) const {
+        const Vec2 a = x * box.Size().x, b = y * box.Size().y;
+        return Rect::Around(Point(box.Center()), {std::abs(a.x) + std::abs(b.x), std::abs(a.y) + std::abs(b.y)});
+    }
 
     /// None when the plane is squashed flat.
     std::optional<Affine> Inverse() const;

@@ -39,6 +39,7 @@ public:
 
     /// The layer decides which camera sees the node. One that names none is on its parent's.
     const std::string& Layer() const;
+    const std::string& OwnLayer() const { return m_Layer; }
     void SetLayer(std::string_view layer) { m_Layer = layer; }
 
     bool IsActiveSelf() const { return m_IsActiveSelf; }
