@@ -80,7 +80,9 @@ Environment Engine::WithDataFolder(Environment environment) {
 
 void Engine::RefreshFocus() {
     const bool hasFocus = m_HasWindowFocus && !m_Scene.IsSuspended();
-    if (std::exchange(m_HasFocus, hasFocus) != hasFocus) m_Scene.AnnounceFocus(hasFocus);
+    if (std::exchange(m_HasFocus, hasFocus) == hasFocus) return;
+    m_Audio.SetSuspended(!hasFocus);
+    m_Scene.AnnounceFocus(hasFocus);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/assets/bundle_cache.h"
+#include "engine/audio/audio.h"
 #include "engine/core/environment.h"
 #include "engine/core/instances.h"
 #include "engine/core/log.h"
@@ -55,6 +56,7 @@ private:
     Random m_Random;
     Mailbox m_Mailbox;
     Input m_Input;
+    Audio m_Audio{!m_Environment.isHeadless};
     Resources m_Resources;
     Preferences m_Preferences;
     Web m_Web;

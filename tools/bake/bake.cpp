@@ -6,6 +6,7 @@
 #include "bake/data/data_steps.h"
 #include "bake/pipeline/bundles.h"
 #include "bake/pipeline/runner.h"
+#include "bake/sound/sound_steps.h"
 #include "bake/source/yaml.h"
 
 namespace bake {
@@ -18,6 +19,7 @@ constexpr const char* kUSUAL_ENTRY_PREFIX = "Assets/Editor Default Resources/Bun
 
 /// Every kind of content has a line here. Steps start in this order, so the slowest, such as music, belong first.
 void AddSteps(const Content& content, Steps& steps) {
+    AddSoundSteps(content, steps);
     AddArtSteps(content, steps);
     AddTemplateSteps(content, steps);
     AddTableSteps(content, steps);
