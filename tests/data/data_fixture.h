@@ -10,9 +10,9 @@
 #include "data/constants.h"
 #include "data/data_manager.h"
 #include "data/network_manager.h"
+#include "engine/core/temp_folder.h"
 #include "framework/core/game_manager.h"
 #include "framework/resources/preference_manager.h"
-#include "engine/core/temp_folder.h"
 
 namespace engine {
 class Engine;

@@ -21,9 +21,13 @@ protected:
     }
 
     /// Loads a record of this device with these further members.
-    static void Load(const std::string& members) { LoadStored(engine::ToBase64(R"({"UUID":")" + Key() + "\"," + members + "}")); }
+    static void Load(const std::string& members) {
+        LoadStored(engine::ToBase64(R"({"UUID":")" + Key() + "\"," + members + "}"));
+    }
 
-    static std::string Member(const char* key) { return (*engine::Json::Parse(Data().GetUserDataToJson()))[key].Dump(); }
+    static std::string Member(const char* key) {
+        return (*engine::Json::Parse(Data().GetUserDataToJson()))[key].Dump();
+    }
 };
 
 TEST_F(PlayerRecord, ANewPlayerIsStoredInTheExactForm) {
@@ -35,12 +39,14 @@ TEST_F(PlayerRecord, ANewPlayerIsStoredInTheExactForm) {
 
     Network().ReqObtainMoney(510, 5);
     const std::string now = std::to_string(engine::Time::Date());
-    EXPECT_EQ(engine::FromBase64(Stored(Key())),
-              R"({"UUID":")" + Key() +
-                  R"(","ADID":"","IDFA":"","DT":0,"STAGE_NO":1,"BEST_WAVE_NO":0,"BEST_WAVE_QTY":0,"HERO":[],"EQUIP":[],)"
-                  R"("SKILL":[],"BUFF":[],"TALENT":[],"ITEM":[{"ITEM_CODE":510,"QTY":5}],"RELIC":[],"IS_REVIEW":false,)"
-                  R"("FREE_UNIQUE_BOX_OPEN_DT":)" + now + R"(,"FREE_LEGEND_BOX_OPEN_DT":)" + now +
-                  R"(,"TUTORIAL":false,"PURCHASE":[],"VERSION":1,"QUEST":{"KILL":[],"OBTAIN_LEVEL":0}})");
+    EXPECT_EQ(
+        engine::FromBase64(Stored(Key())),
+        R"({"UUID":")" + Key() +
+            R"(","ADID":"","IDFA":"","DT":0,"STAGE_NO":1,"BEST_WAVE_NO":0,"BEST_WAVE_QTY":0,"HERO":[],"EQUIP":[],)"
+            R"("SKILL":[],"BUFF":[],"TALENT":[],"ITEM":[{"ITEM_CODE":510,"QTY":5}],"RELIC":[],"IS_REVIEW":false,)"
+            R"("FREE_UNIQUE_BOX_OPEN_DT":)" +
+            now + R"(,"FREE_LEGEND_BOX_OPEN_DT":)" + now +
+            R"(,"TUTORIAL":false,"PURCHASE":[],"VERSION":1,"QUEST":{"KILL":[],"OBTAIN_LEVEL":0}})");
 }
 
 TEST_F(PlayerRecord, OldRecordsGetTheirSkillPointsOnce) {
@@ -88,7 +94,8 @@ TEST_F(PlayerRecord, AFieldOfTheWrongTypeCostsNothingElse) {
 
 TEST_F(PlayerRecord, ARecordThatCannotBeUsedIsSetAsideAndNeverOverwritten) {
     const std::string foreign = engine::ToBase64(R"({"UUID":"another device","STAGE_NO":5})");
-    const std::vector<std::string> unusable{"not Base64!", engine::ToBase64("{\"UUID\":"), engine::ToBase64("[1]"), foreign};
+    const std::vector<std::string> unusable{"not Base64!", engine::ToBase64("{\"UUID\":"), engine::ToBase64("[1]"),
+                                            foreign};
     for (const std::string& stored : unusable) {
         LoadStored(stored);
         Data().LoadUserData();
@@ -97,7 +104,8 @@ TEST_F(PlayerRecord, ARecordThatCannotBeUsedIsSetAsideAndNeverOverwritten) {
         Network().UpdateUserData();
     }
 
-    for (std::size_t i = 0; i < unusable.size(); ++i) EXPECT_EQ(Stored(Key() + ".kept" + std::to_string(i + 1)), unusable[i]);
+    for (std::size_t i = 0; i < unusable.size(); ++i)
+        EXPECT_EQ(Stored(Key() + ".kept" + std::to_string(i + 1)), unusable[i]);
     EXPECT_EQ(Stored(Key() + ".kept5"), "");
 }
 

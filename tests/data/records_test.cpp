@@ -25,7 +25,8 @@ TEST(Arithmetic, StopsAtTheEndsOfTheRange) {
 
 TEST(WeightedChoice, WalksFromTheLastCandidateAndSkipsWeightlessOnes) {
     const std::vector weights{10, 0, 30};
-    for (int roll = 1; roll <= 40; ++roll) EXPECT_EQ(WeightedChoice{}.Walk(weights, roll), roll <= 30 ? 2u : 0u) << roll;
+    for (int roll = 1; roll <= 40; ++roll)
+        EXPECT_EQ(WeightedChoice{}.Walk(weights, roll), roll <= 30 ? 2u : 0u) << roll;
 }
 
 TEST(WeightedChoice, AChestWalksFromTheFirstAndMayPickNothing) {
@@ -39,7 +40,8 @@ TEST(WeightedChoice, AChestWalksFromTheFirstAndMayPickNothing) {
 
 TEST(Records, GradesFollowFromTheirNumbers) {
     using enum TalentInfoData::kGRADE;
-    const TalentInfoData::kGRADE expected[] = {Normal, Normal, Normal, Normal, Unique, Unique, Unique, Legend, Legend, Legend, Normal};
+    const TalentInfoData::kGRADE expected[] = {Normal, Normal, Normal, Normal, Unique, Unique,
+                                               Unique, Legend, Legend, Legend, Normal};
     for (int kind = 0; kind <= 10; ++kind) EXPECT_EQ(TalentInfoData::GetGrade(kind), expected[kind]) << kind;
 
     EXPECT_EQ(ChestInfoData::GetKeyCode(ChestInfoData::kGRADE::Basic), 540);

@@ -46,14 +46,16 @@ TEST_F(Server, TheFirstOverrideForThisVersionApplies) {
     } cases[] = {
         {R"("ESSENTIAL_VERSION":16,"REVIEW_VERSION":17,"BUNDLE_VERSION":5)", 5, false, false},
         {R"("ESSENTIAL_VERSION":17,"BUNDLE_VERSION":5,"VERSION":[{"VERSION_CODE":15,"BUNDLE_VERSION":4},
-            {"VERSION_CODE":16,"BUNDLE_VERSION":6},{"VERSION_CODE":16,"BUNDLE_VERSION":7}])", 6, true, false},
+            {"VERSION_CODE":16,"BUNDLE_VERSION":6},{"VERSION_CODE":16,"BUNDLE_VERSION":7}])",
+         6, true, false},
         {R"("ESSENTIAL_VERSION":17,"VERSION":{"new":{"VERSION_CODE":16,"REVIEW_VERSION":16}})", 0, false, true},
         {R"("ESSENTIAL_VERSION":"soon","BUNDLE_VERSION":2,"VERSION":[null,7])", 2, false, false},
     };
     for (const auto& [platform, bundleVersion, isOld, isReview] : cases) {
         ASSERT_TRUE(Data().SetServerData(Answer(platform))) << platform;
         EXPECT_EQ(std::tuple(Data().GetBundleVersion(), Data().IsOldVersion(), Data().IsReviewVersion()),
-                  std::tuple(bundleVersion, isOld, isReview)) << platform;
+                  std::tuple(bundleVersion, isOld, isReview))
+            << platform;
     }
 }
 
@@ -77,8 +79,12 @@ TEST_F(Server, TheWaitLayerStaysUpUntilTheAnswerComes) {
 TEST_F(Server, ABadAnswerOrNoneFailsAndKeepsTheOldRecord) {
     Data().SetServerData(Answer(R"("BUNDLE_VERSION":5)"));
     engine::Time::SetScale(0);
-    const FunctionTask outcomes[] = {{kSTATE::Running}, {kSTATE::Faulted}, {kSTATE::Cancelled}, {kSTATE::Completed, ""},
-                                     {kSTATE::Completed, "<html>"}, {kSTATE::Completed, R"({"DT":1,"PLATFORM":[]})"}};
+    const FunctionTask outcomes[] = {{kSTATE::Running},
+                                     {kSTATE::Faulted},
+                                     {kSTATE::Cancelled},
+                                     {kSTATE::Completed, ""},
+                                     {kSTATE::Completed, "<html>"},
+                                     {kSTATE::Completed, R"({"DT":1,"PLATFORM":[]})"}};
     for (const FunctionTask& outcome : outcomes) {
         Ask();
         *m_Functions->task = outcome;

@@ -43,7 +43,9 @@ TEST_F(Transactions, EachIsOnDiskBeforeItsCallbackRuns) {
         [&](auto done) { net.ReqSkillLevelUp(1, 1, 2, done); },
         [&](auto done) { net.ReqBuffLevelUp(1, 1, 2, done); },
         [&](auto done) { net.ReqTalentLevelUp(kGEM, 100, *Battle().GetTalentList().front(), done); },
-        [&](auto done) { net.ReqOpenChest({{1208, 3}}, kCHEST::Basic, done); },
+        [&](auto done) {
+            net.ReqOpenChest({{1208, 3}}, kCHEST::Basic, done);
+        },
         [&](auto done) { net.ReqRelicLevelUp(*Data().GetItemData(1208), 1, 50, 2, done); },
         [&](auto done) { net.ReqEquipRelic(1, 1208, done); },
         [&](auto done) { net.ReqChangeToKey(kCHEST::Unique, 300, 1, done); },
@@ -53,7 +55,9 @@ TEST_F(Transactions, EachIsOnDiskBeforeItsCallbackRuns) {
         [&](auto done) { net.ReqClearChapter(1, done); },
         [&](auto done) { net.ReqPurchase(OnlyProduct(ShopData::kTAB::Gold), "", 5, false, done); },
         [&](auto done) { net.Purchase("590", "t1", 5, done); },
-        [&](auto done) { net.ReqPurchaseBox(OnlyProduct(ShopData::kTAB::Box), false, {{kPIECE, 1}}, done); },
+        [&](auto done) {
+            net.ReqPurchaseBox(OnlyProduct(ShopData::kTAB::Box), false, {{kPIECE, 1}}, done);
+        },
         [&](auto done) { net.ReqObtainQuestReward(*Data().GetCurrentSubData(), done); },
         [&](auto done) { net.ReqObtainMainQuestReward(*Data().GetQuestMainDatas().front(), done); },
         [&](auto done) { net.ReqObtainEvilBoss(done); },
@@ -72,7 +76,8 @@ TEST_F(Transactions, EachIsOnDiskBeforeItsCallbackRuns) {
     EXPECT_EQ(Count(kGOLD), 1000 - 100 - 50 + 7 - 200 + 500);
     EXPECT_EQ(Count(kPIECE), 1000 - 300 + 1);
     EXPECT_EQ(std::tuple(Count(541), Count(1208), Data().GetRelicLevel(1208)), std::tuple(1, 1, 2));
-    EXPECT_EQ(std::tuple(Data().GetHeroLevel(1), Data().GetBuffLevel(1, 1), Data().GetTalentLevel(1)), std::tuple(2, 2, 1));
+    EXPECT_EQ(std::tuple(Data().GetHeroLevel(1), Data().GetBuffLevel(1, 1), Data().GetTalentLevel(1)),
+              std::tuple(2, 2, 1));
     EXPECT_TRUE(Data().IsCompleteAllMainQuest());
 }
 
@@ -106,7 +111,8 @@ TEST_F(Transactions, ARunIsBankedWithTheItemsThatHadYetToDrop) {
     for (const int enemy : {101, 201, 101}) Battle().AddEnemyKill(enemy);
 
     Network().ReqClearChapter(1);
-    EXPECT_EQ(std::tuple(Count(kGOLD), Count(kPIECE), Count(550), Count(551), Count(1101)), std::tuple(1040, 1004, 1, 1, 1));
+    EXPECT_EQ(std::tuple(Count(kGOLD), Count(kPIECE), Count(550), Count(551), Count(1101)),
+              std::tuple(1040, 1004, 1, 1, 1));
     EXPECT_EQ(Data().GetUserMainQuestData(101)->KILL_COUNT, 5'000'000'002);
     EXPECT_EQ(Data().GetTotalKillCount(), 5'000'000'003);
 }
@@ -120,7 +126,9 @@ TEST_F(Transactions, AChestCostsItsKeyAndPaysBonusGemsAsGems) {
 }
 
 TEST_F(Transactions, ARelicMovesBetweenHeroesAndItsBuffFollows) {
-    const auto wearers = [] { return std::tuple(Data().GetEuqipItem(2), Data().GetEuqipItem(4), Battle().GetBuffSkillData(1305)->HERO_INDEX); };
+    const auto wearers = [] {
+        return std::tuple(Data().GetEuqipItem(2), Data().GetEuqipItem(4), Battle().GetBuffSkillData(1305)->HERO_INDEX);
+    };
     Network().ReqEquipRelic(4, 1305);
     EXPECT_EQ(wearers(), std::tuple(0, 1305, 4));
     Network().ReqEquipRelic(2, 1305);

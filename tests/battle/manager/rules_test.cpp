@@ -161,7 +161,8 @@ TEST_F(Rules, AChestHoldsARelicAndEitherAnItemOrASecondRelic) {
 TEST_F(Rules, AProductOffSaleIsStillDeclaredToTheStore) {
     EXPECT_TRUE(Battle().GetShopData(ShopData::kTAB::Gem).empty());
     std::string declared;
-    for (const IAPProductData& product : Battle().GetShopPID()) declared += product.PID + (product.CONSUMABLE ? " " : "! ");
+    for (const IAPProductData& product : Battle().GetShopPID())
+        declared += product.PID + (product.CONSUMABLE ? " " : "! ");
     EXPECT_EQ(declared, "1 2 590! 1503! old_gems ");
 }
 
