@@ -102,7 +102,8 @@ TEST_F(EconomyTables, ProductsArePaidOneWayAndGiveRealThings) {
     for (const auto& [tab, name] : engine::kMEMBERS_OF<ShopData::kTAB>) {
         EXPECT_TRUE(Find(Select(content.products, &ShopData::ACTIVE, true), &ShopData::TAB, tab)) << name;
     }
-    for (const int index : {kSHOP_UNIQUE_BOX_INDEX, kSHOP_LEGEND_BOX_INDEX, kSHOP_NO_ADS_INDEX, kSHOP_EVIL_BOSS_INDEX}) {
+    for (const int index :
+         {kSHOP_UNIQUE_BOX_INDEX, kSHOP_LEGEND_BOX_INDEX, kSHOP_NO_ADS_INDEX, kSHOP_EVIL_BOSS_INDEX}) {
         EXPECT_TRUE(Find(content.products, &ShopData::INDEX, index)) << index;
     }
     for (const ShopData& product : content.products) {

@@ -30,8 +30,12 @@ bool Has(const BuffInfoData& buff, std::initializer_list<kEFFECT> effects) {
     return std::ranges::any_of(buff.INFO, [&](const BuffStatData& stat) { return IsOneOf(stat.TYPE, effects); });
 }
 
-bool IsMagic(const BuffInfoData& buff) { return Has(buff, {kEFFECT::LastingMagic, kEFFECT::MagicCastOnes}); }
-bool IsTimer(const BuffInfoData& buff) { return IsOneOf(buff.IF_TYPE, {kTRIGGER::RepeatDelay, kTRIGGER::EnterWave}); }
+bool IsMagic(const BuffInfoData& buff) {
+    return Has(buff, {kEFFECT::LastingMagic, kEFFECT::MagicCastOnes});
+}
+bool IsTimer(const BuffInfoData& buff) {
+    return IsOneOf(buff.IF_TYPE, {kTRIGGER::RepeatDelay, kTRIGGER::EnterWave});
+}
 
 std::string Describe(const BuffInfoData& buff) {
     return buff.RELIC_INDEX != 0 ? fmt::format("relic {}", buff.RELIC_INDEX)
@@ -137,8 +141,8 @@ TEST_F(HeroTables, EveryBuffCanFireAndReachesSomebody) {
 TEST_F(HeroTables, RepeatingTimersPileNothingUp) {
     using enum BuffStatData::kTYPE;
     for (const BuffInfoData& buff : Select(content.buffs, &BuffInfoData::IF_TYPE, kTRIGGER::RepeatDelay)) {
-        EXPECT_FALSE(Has(buff, {AddAttack, AddMagicAttack, Cooldown, SummonHealPet, SummonAttackPet, SummonSuperA,
-                                SummonSuperB}))
+        EXPECT_FALSE(Has(
+            buff, {AddAttack, AddMagicAttack, Cooldown, SummonHealPet, SummonAttackPet, SummonSuperA, SummonSuperB}))
             << Describe(buff);
     }
 }

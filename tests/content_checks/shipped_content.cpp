@@ -88,7 +88,9 @@ const ShippedContent& ShippedContent::Get() {
     return content;
 }
 
-std::string ShippedContent::GetResourceFolder() { return ASSET_FOLDER "/resources/"; }
+std::string ShippedContent::GetResourceFolder() {
+    return ASSET_FOLDER "/resources/";
+}
 
 std::map<int, int> ShippedContent::GetStages() const {
     std::map<int, int> stages;

@@ -69,6 +69,8 @@ bool IsOneOf(T value, std::initializer_list<T> values) {
     return std::ranges::find(values, value) != values.end();
 }
 
-inline kCLASS_TYPE GetClass(int enemyIndex) { return static_cast<kCLASS_TYPE>(enemyIndex / 100); }
+inline kCLASS_TYPE GetClass(int enemyIndex) {
+    return static_cast<kCLASS_TYPE>(enemyIndex / 100);
+}
 
 }  // namespace game::content_checks

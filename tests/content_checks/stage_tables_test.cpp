@@ -18,7 +18,9 @@ constexpr int kHEALING_BOSS = 4;
 constexpr int kDRAGON_BOSS = 5;
 
 /// 1 to 5 for a boss, 0 for any other enemy.
-int GetBossKind(int enemyIndex) { return GetClass(enemyIndex) == kCLASS_TYPE::Boss ? enemyIndex % 10 : 0; }
+int GetBossKind(int enemyIndex) {
+    return GetClass(enemyIndex) == kCLASS_TYPE::Boss ? enemyIndex % 10 : 0;
+}
 
 class StageTables : public testing::Test {
 protected:
@@ -29,7 +31,9 @@ protected:
     const ShippedContent& content = ShippedContent::Get();
 };
 
-TEST_F(StageTables, EveryKeyOfEveryTableIsRead) { EXPECT_EQ(content.unreadKeys, std::vector<std::string>()); }
+TEST_F(StageTables, EveryKeyOfEveryTableIsRead) {
+    EXPECT_EQ(content.unreadKeys, std::vector<std::string>());
+}
 
 TEST_F(StageTables, WavesRunWithoutGapsAndBossesStandOnEveryTenthAndLast) {
     const std::map<int, int> stages = content.GetStages();
@@ -135,7 +139,8 @@ TEST_F(StageTables, TheLuckiestRunStaysBelowFullSkillSpeed) {
             card = std::max(card, row.VALUE);
         }
     }
-    const auto* mastery = Find(content.talents, &TalentInfoData::INDEX, static_cast<int>(TalentInfoData::kTYPE::Ability));
+    const auto* mastery =
+        Find(content.talents, &TalentInfoData::INDEX, static_cast<int>(TalentInfoData::kTYPE::Ability));
     ASSERT_TRUE(mastery);
     const float masteryFactor = 1 + GetUpgradedValue(*mastery, mastery->MAX_LEVEL - 1) / 100;
 

@@ -139,8 +139,8 @@ TEST_F(Texts, EveryIdThatTheCodeNamesExists) {
         if (code.find("TEXT_") == std::string::npos) return;
         for (std::sregex_iterator match(code.begin(), code.end(), constant), end; match != end; ++match, ++named) {
             const int id = std::stoi((*match)[2]);
-            const bool isFamily = std::ranges::count(engine::kMEMBERS_OF<kFAMILY>, id,
-                                                     &engine::EnumMember<kFAMILY>::value) != 0;
+            const bool isFamily =
+                std::ranges::count(engine::kMEMBERS_OF<kFAMILY>, id, &engine::EnumMember<kFAMILY>::value) != 0;
             EXPECT_TRUE((*match)[1].matched ? content.localTexts.contains(id)
                                             : isFamily || content.serverTexts.contains(id))
                 << match->str() << " in " << path;
