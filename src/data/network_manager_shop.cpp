@@ -6,6 +6,7 @@
 #include "data/network_manager.h"
 #include "data/notifications.h"
 #include "framework/core/game_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "lobby/popups/popup_manager.h"
 #include "services/analytics_manager.h"
 #include "services/iap_manager.h"
@@ -14,6 +15,8 @@ namespace game {
 namespace {
 
 using Kelvarine::GameManager;
+using Kelvarine::kSOUND_EFFECT;
+using Kelvarine::PlayEffect;
 
 /// What came of a product's rewards.
 struct Grant {
@@ -71,6 +74,7 @@ void AnnouncePurchase(const ShopData& product) {
 
 void NetworkManager::ReqPurchase(const ShopData& data, const std::string& transactionID, std::int64_t purchaseDT,
                                  bool isRestore, const Callback& callback) {
+    PlayEffect(kSOUND_EFFECT::Buy);
     DataManager& player = BeginTransaction();
     const bool isDuplicate = isRestore || IAPManager::Instance().HasReceipt(data.AOS_ID, transactionID);
     const Grant grant = GrantRewards(data, isDuplicate);
@@ -132,6 +136,7 @@ void NetworkManager::ReqBuyDealer(kPAY pay, int payValue, int obtainItemCode, in
     DataManager& player = BeginTransaction();
     if (pay == kPAY::Gold || pay == kPAY::Gem) {
         player.UseItem(DataManager::GetPayCode(pay), payValue);
+        PlayEffect(kSOUND_EFFECT::Buy);
     }
     player.AddItem(obtainItemCode, obtainItemQty);
     UpdateUserData(callback);

@@ -3,6 +3,7 @@
 #include "data/constants.h"
 #include "data/notifications.h"
 #include "framework/core/game_manager.h"
+#include "framework/sound/sound_manager.h"
 #include "services/achievement_manager.h"
 
 namespace game {
@@ -60,6 +61,7 @@ void InGameManager::HeroSkillBoost(int addValue, const std::vector<int>& instanc
             Increase(FindOrAddRow(m_InGameData->SKILL_BOOST, &InGameSkillBoostData::INDEX, *hero)->RATE, addValue);
         }
     }
+    Kelvarine::PlayEffect(Kelvarine::kSOUND_EFFECT::AbilityDefault);
 }
 
 int InGameManager::GetHeroSkillBoostRate(int heroIndex) const {
