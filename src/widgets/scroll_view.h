@@ -14,7 +14,7 @@ class ScrollView final : public TouchArea {
 public:
     Panel& GetPanel() const;
 
-    /// Comes to rest with the top of the content at the top of the panel.
+    /// Lays out the grids inside, and comes to rest with the top of the content at the top of the panel.
     void ResetPosition();
     /// How far the content has moved up from where the template puts it.
     float Offset() const;
@@ -29,6 +29,7 @@ public:
     bool IsRacing() const;
 
     engine::Rect Area() const override;
+    int Depth() const override;
 
     /// Room left above and below the content.
     float padding = 0;
@@ -40,7 +41,7 @@ private:
     };
 
     void OnBind(engine::Binder& binder) override;
-    void OnDisable() override;
+    void OnStart() override { ResetPosition(); }
     void AnimationStep() override;
 
     Range GetRange() const;
@@ -49,6 +50,7 @@ private:
     void MoveBy(float distance);
 
     bool m_IsHeld = false;
+    bool m_IsCoasting = false;
     /// Units a frame.
     float m_Speed = 0;
     float m_DraggedThisFrame = 0;

@@ -15,6 +15,8 @@ public:
 
     /// In the node's own space.
     virtual engine::Rect Area() const;
+    /// Its place among the widgets of its panel: that of its own widget, or else of the lowest one below its node.
+    virtual int Depth() const;
     /// Also requires that no panel clips the point away.
     bool IsHitAt(engine::Vec2 point) const override;
 

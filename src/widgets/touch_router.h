@@ -19,8 +19,10 @@ public:
     TouchRouter();
 
     /// The area that a press at that pixel of the device would reach, if any.
-    static TouchArea* AreaAt(engine::Vec2 pixel);
+    TouchArea* AreaAt(engine::Vec2 pixel) const;
 
+    /// An area is listed for as long as it runs.
+    void Add(TouchArea& area);
     /// Ends the present touch, if there is one, without a click.
     void Cancel();
 
@@ -30,6 +32,10 @@ private:
     void Move(engine::Vec2 pixel);
     void Release();
     void ReleaseListeners();
+    void Scroll(engine::Vec2 from, engine::Vec2 to);
+    ScrollView* ScrollViewAt(engine::Vec2 pixel) const;
+
+    std::vector<engine::Ref<TouchArea>> m_Areas;
 
     engine::Ref<TouchArea> m_Area;
     std::vector<engine::Ref<engine::Component>> m_Listeners;

@@ -92,7 +92,7 @@ private:
     BOOST_DESCRIBE_CLASS(TweenRotation, (Tween), (from, to), (), ())
 };
 
-/// Fades the node's panel, with all that is in it, or else the node's widget.
+/// Fades the node's panel or else its widget, and with it all that is below the node.
 class TweenAlpha final : public Tween {
 public:
     float from = 0, to = 1;

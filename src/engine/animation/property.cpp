@@ -56,9 +56,6 @@ std::optional<Property> OfComponent(Component& component, std::string_view name)
     if (auto* field = FindField<int>(component, name)) {
         return Make(component, static_cast<float>(*field), [field](float value) { *field = ToInt(std::round(value)); });
     }
-    if (auto* color = FindField<Color>(component, "color"); color && name == "alpha") {
-        return OfVariable(component, color->a);
-    }
     return std::nullopt;
 }
 

@@ -15,6 +15,11 @@ struct Cameras {
 
 REGISTER_COMPONENT(Camera);
 
+float DesignUnitsPerPixel() {
+    const Vec2 screen = Environment::Get().screenSize;
+    return std::max(kDESIGN_SCREEN.x / screen.x, kDESIGN_SCREEN.y / screen.y);
+}
+
 std::vector<Camera*> Camera::Running() {
     std::vector<Camera*> running;
     for (Camera* camera : Instances::Of<Cameras>().all) {
@@ -38,8 +43,8 @@ bool Camera::Sees(const std::string& layer) const {
 
 Rect Camera::View() const {
     const Vec2 screen = Environment::Get().screenSize;
-    const float designUnitsPerPixel = std::max(kDESIGN_SCREEN.x / screen.x, kDESIGN_SCREEN.y / screen.y);
-    return Rect::Around(GetNode().WorldPosition(), screen * designUnitsPerPixel * size / kDESIGN_UNITS_PER_WORLD_UNIT);
+    return Rect::Around(GetNode().WorldPosition(),
+                        screen * DesignUnitsPerPixel() * size / kDESIGN_UNITS_PER_WORLD_UNIT);
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 point) const {

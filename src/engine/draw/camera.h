@@ -11,6 +11,9 @@ inline constexpr Vec2 kDESIGN_SCREEN{720, 1280};
 /// The UI root is scaled down by this much.
 inline constexpr float kDESIGN_UNITS_PER_WORLD_UNIT = 640;
 
+/// How many design units one pixel of the device covers.
+float DesignUnitsPerPixel();
+
 /// Shows the nodes of some layers, centred on its own place in the world. It neither turns nor scales with its node.
 class Camera final : public Component {
 public:

@@ -30,6 +30,7 @@ public:
     /// From the next frame on, and for as long as `sheet` is active, only what is inside it runs. The rest of the game
     /// loses focus, as it does under a system dialog.
     void SuspendBeneath(Node& sheet) { m_Sheets.emplace_back(&sheet); }
+    const std::vector<Ref<Node>>& Sheets() const { return m_Sheets; }
     bool IsSuspended() const { return m_IsSuspended; }
     bool IsAwake(const Component& component) const {
         return !m_IsSuspended || (m_Foreground && component.GetNode().IsInside(*m_Foreground));

@@ -1,0 +1,51 @@
+#include "playtest/game_keys.h"
+
+#include "battle/manager/in_game_manager.h"
+#include "data/data_manager.h"
+#include "data/network_manager.h"
+#include "engine/scene/scene.h"
+#include "framework/core/s_layer.h"
+#include "framework/resources/preference_manager.h"
+
+namespace playtest {
+
+using namespace engine;
+
+std::vector<std::string> ActiveLayers() {
+    std::vector<std::string> names;
+    for (const Component* component : Scene::Get().AllComponents()) {
+        const bool isScreen = dynamic_cast<const Kelvarine::SLayer*>(component) != nullptr;
+        if (isScreen && component->GetNode().IsActive()) names.emplace_back(component->ClassName());
+    }
+    for (const Node* sheet : Scene::Get().Sheets()) {
+        if (sheet && sheet->IsActive()) names.push_back(sheet->Name());
+    }
+    return names;
+}
+
+Json PlayerRecord() {
+    const auto& data = game::DataManager::Instance();
+    return data.HasUserData() ? ToJson(data.GetUserData()) : Json();
+}
+
+Json RunRecord() {
+    // Asking for the instance would make one, and looking must change nothing.
+    const auto* battle = Scene::Get().FindActive<game::InGameManager>();
+    return battle ? ToJson(battle->GetInGameData()) : Json();
+}
+
+std::vector<Json> RegisteredUnits() {
+    return {};
+}
+
+void StorePlayer(Json record) {
+    const std::string key = game::NetworkManager::Instance().GetSecretUUID();
+    record.Set("UUID", key);
+    Kelvarine::PreferenceManager::Instance().Save(key, record.Dump(), Kelvarine::EncryptManager::kTYPE::Base64);
+}
+
+bool IsPressEffect(std::string_view className) {
+    return className == "UIButtonScale";
+}
+
+}  // namespace playtest
