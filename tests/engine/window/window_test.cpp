@@ -1,0 +1,62 @@
+#include "engine/window/window.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/window/desktop.h"
+#include "engine/window/frame_pacer.h"
+
+namespace engine {
+namespace {
+
+TEST(FramePacer, KeepsSixtyFramesASecondOnAnyDisplay) {
+    for (const int rate : {24, 60, 144}) {
+        FramePacer pacer(0);
+        int frames = 0;
+        for (int picture = 0; picture < 10 * rate; ++picture) frames += pacer.TakeDueFrames(double(picture) / rate);
+        EXPECT_NEAR(frames, 600, 2) << rate;
+    }
+}
+
+TEST(FramePacer, DoesNotCatchUpOnALongStall) {
+    FramePacer pacer(0);
+    EXPECT_EQ(pacer.TakeDueFrames(30), FramePacer::kMOST_FRAMES_PER_PICTURE);
+    EXPECT_EQ(pacer.TakeDueFrames(30.001), 0);
+    EXPECT_NEAR(pacer.TimeToNextFrame(30), Time::kFRAME, 1e-6);
+}
+
+TEST(Window, ThePointerStaysInDevicePixelsAfterAResize) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", true);
+    Window window("test", Vec2{360, 640});
+    Engine engine({.screenSize = window.DeviceSize(), .isHeadless = false});
+
+    // Half the size, with a bar of 100 pixels on either side.
+    SDL_Window* handle = nullptr;
+    for (Uint32 id = 1; !handle && id < 100; ++id) handle = SDL_GetWindowFromID(id);
+    SDL_SetWindowSize(handle, 380, 320);
+    SDL_Event press{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 110, .y = 19}};
+    SDL_PushEvent(&press);
+
+    Object owner;
+    engine.OnInput.Subscribe(owner, [&] { engine.Quit(); });
+    window.Run(engine);
+    EXPECT_TRUE(Input::WasPressed());
+    EXPECT_LT(Distance(Input::Pointer(), {21, 601}), 0.01f);
+}
+
+TEST(Window, WithoutADisplayItSaysSo) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) SDL_setenv(variable, "", true);
+    EXPECT_THROW(Window("test", std::nullopt), WindowError);
+}
+
+TEST(Desktop, OpensOnlyWebAndMailAddresses) {
+    Engine engine({});
+    for (const char* address :
+         {"file:///bin/sh", "/bin/sh", "--help", "https://example.org/a b;c", "mailto:a@example.org"})
+        Desktop::OpenLink(address);
+    EXPECT_EQ(Desktop::OpenedLinks(), (std::vector<std::string>{"https://example.org/a b;c", "mailto:a@example.org"}));
+}
+
+}  // namespace
+}  // namespace engine
