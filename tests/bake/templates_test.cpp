@@ -56,6 +56,12 @@ TEST_F(Templates, ParametersPassThroughAFamily) {
     }
 }
 
+TEST_F(Templates, SumsAreWorkedOutUnlessQuoted) {
+    Write("templates/A.yaml", R"({params: {w: 9 + 2}, v: [$w / 2, 0 - $w * 2, "1 / 2", 1-2, two words]})");
+    RunCleanly();
+    EXPECT_EQ(Baked("A"), R"({"v":[5.5,-22,"1 / 2","1-2","two words"],"name":"A"})");
+}
+
 TEST_F(Templates, AnOverlayExtendsTheContentBelowIt) {
     WriteFile(m_Root / "more/templates/Mine.yaml", "extends: Parts/Button\nwith: {label: mine}");
     const BakeResult result = Bake({{m_Root / "content", m_Root / "more"}, m_Root / "out", m_Root / "font.ttf"});

@@ -22,8 +22,6 @@ struct Environment {
     Json settings;
     /// The device's screen in pixels.
     Vec2 screenSize{720, 1280};
-    /// The device's language as an ISO 639 code.
-    std::string language = "en";
     std::uint64_t seed = 1;
     /// No window and no audio device.
     bool isHeadless = true;

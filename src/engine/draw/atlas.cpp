@@ -16,7 +16,11 @@ Vec2 PairAt(const Json& numbers, std::size_t first) {
 
 std::shared_ptr<Atlas> Atlas::Decode(AssetStore& store, const std::string& path, std::string bytes) {
     const auto json = Json::Parse(bytes);
-    const auto texture = json ? store.Load<Texture>((*json)["texture"].AsString()) : nullptr;
+    if (!json) return nullptr;
+    // The texture lies beside the atlas, whatever prefix a bundle has put before both.
+    const std::string& written = (*json)["texture"].AsString();
+    const auto texture =
+        store.Load<Texture>(path.substr(0, path.rfind('/') + 1) + written.substr(written.rfind('/') + 1));
     if (!texture) return nullptr;
 
     const Rect whole{{0, 0}, texture->Size()};

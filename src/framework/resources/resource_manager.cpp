@@ -1,5 +1,6 @@
 #include "framework/resources/resource_manager.h"
 
+#include "engine/draw/atlas.h"
 #include "engine/web/web.h"
 
 namespace Kelvarine {
@@ -27,6 +28,11 @@ void ResourceManager::Initialization(std::string_view bundlePath, bool useBundle
 void ResourceManager::DisposeObject() {
     StopAllRoutines();
     SingletonGameObject::DisposeObject();
+}
+
+std::shared_ptr<Atlas> ResourceManager::LoadBundleAtlas(TextOrMember bundleName, std::string_view filePath,
+                                                        std::string_view extension) const {
+    return LoadBundle<Atlas>(bundleName, filePath, extension);
 }
 
 void ResourceManager::LoadStreamingAssetsToString(std::string_view path,

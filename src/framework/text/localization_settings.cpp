@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/environment.h"
+#include "engine/window/desktop.h"
 #include "framework/resources/preference_manager.h"
 #include "framework/util/s_debug.h"
 
@@ -10,7 +10,7 @@ namespace Kelvarine {
 namespace {
 
 SystemLanguage DeviceLanguage() {
-    const std::string& code = Environment::Get().language;
+    const std::string code = Desktop::Language();
     return code == "en" ? SystemLanguage::English : code == "ko" ? SystemLanguage::Korean : SystemLanguage::Unknown;
 }
 

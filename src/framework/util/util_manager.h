@@ -10,7 +10,7 @@
 
 namespace engine {
 class Animation;
-struct AnimationState;
+class AnimationState;
 class Camera;
 }  // namespace engine
 
@@ -91,6 +91,8 @@ public:
     AnimationState* GetAnimationState(Animation& animation, int findIndex) const;
     AnimationState* GetAnimationState(Animation& animation, std::string_view name) const;
 
+    /// Who shows a link to the player. Until the game names someone, links go straight to the desktop.
+    void SetLinkOpener(std::function<void(const std::string&)> opener) { m_LinkOpener = std::move(opener); }
     /// `resumeCallback` runs once, when the game next regains focus.
     void OpenURL(const std::string& path, Action resumeCallback = {});
     void SendToMail(std::string_view emailAddress, std::string_view subject, std::string_view body,
@@ -99,7 +101,8 @@ public:
 
     std::string Clipboard() const;
     void SetClipboard(const std::string& text) const;
-    void Vibrator() const;
+    /// A desktop has nothing to shake.
+    void Vibrator() const {}
     void KillApp() const;
     /// Saves the screen in the data folder, named after the milliseconds since midnight UTC.
     void ScreenShot() const;
@@ -109,7 +112,9 @@ public:
 
 private:
     std::vector<Collider*> RaycastTouch() const;
+    void OpenLink(const std::string& address) const;
 
+    std::function<void(const std::string&)> m_LinkOpener;
     Action m_OpenURLCallback;
 };
 

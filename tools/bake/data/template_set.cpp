@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include <fmt/core.h>
+
+#include "bake/source/arithmetic.h"
 #include "bake/source/reuse.h"
 #include "bake/source/yaml.h"
 
@@ -21,6 +24,13 @@ bool Has(const Value& map, const std::string& key) {
 void DropNulls(Value& value) {
     if (value.IsMap()) std::erase_if(value.items, [](const Value& member) { return member.IsNull(); });
     for (Value& item : value.items) DropNulls(item);
+}
+
+/// Replaces each unquoted sum, such as `200 / 2 - 8`, by its value. The spaces tell it from a name.
+void WorkOutSums(Value& value) {
+    for (Value& item : value.items) WorkOutSums(item);
+    if (value.kind != Value::kKIND::Plain || value.text.find(' ') == std::string::npos) return;
+    if (const auto number = Evaluate(value.text)) value.text = fmt::format("{:.7g}", *number);
 }
 
 }  // namespace
@@ -80,8 +90,10 @@ Value TemplateSet::Instantiate(const Value& id, const Value& arguments) {
     for (const Value given = parameters; Value & parameter : parameters.items) {
         if (!Has(arguments, parameter.key)) Substitute(parameter, given);
     }
+    WorkOutSums(parameters);
     const Value declared = document.Take("params").value_or(Value::Map());
     Substitute(document, parameters);
+    WorkOutSums(document);
 
     // Values for the base's parameters pass through to it, unless this template uses the name for one of its own.
     if (const Value* base = document.Find("extends")) {
