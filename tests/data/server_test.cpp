@@ -1,5 +1,6 @@
 #include "data/data_fixture.h"
 #include "engine/core/time.h"
+#include "framework/util/util_manager.h"
 
 namespace Kelvarine {
 class UINetworkProgress;
@@ -92,6 +93,14 @@ TEST_F(Server, ABadAnswerOrNoneFailsAndKeepsTheOldRecord) {
         EXPECT_EQ(m_Failed, true) << &outcome - outcomes;
         EXPECT_EQ(Data().GetBundleVersion(), 5);
     }
+}
+
+TEST_F(Server, AMissingStorePageKeepsNoResumeAction) {
+    Data().SetServerData(Answer(""));
+    bool hasResumed = false;
+    Kelvarine::UtilManager::Instance().OpenURL(Data().GetStoreURL(), [&] { hasResumed = true; });
+    Kelvarine::GameManager::OnApplicationFocusEvent(true);
+    EXPECT_FALSE(hasResumed);
 }
 
 TEST_F(Server, TheClockRunsAtOneSecondASecondOfflineAndOnline) {

@@ -19,6 +19,9 @@ constexpr int kMAIL_RULE_LENGTH = 37;
 void UtilManager::OpenURL(const std::string& path, Action resumeCallback) {
     Event<bool>& onFocus = GameManager::OnApplicationFocusEvent;
     onFocus.Unsubscribe(*this);
+    // With no address the game never loses focus, and the action would run at some unrelated return.
+    if (path.empty()) return;
+
     m_OpenURLCallback = std::move(resumeCallback);
     if (m_OpenURLCallback) {
         onFocus.Subscribe(*this, [this](bool hasFocus) {
