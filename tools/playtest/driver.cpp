@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "engine/core/record.h"
+#include "engine/draw/drawable.h"
 #include "engine/draw/screen.h"
 #include "engine/scene/component_type.h"
 #include "playtest/game_keys.h"
@@ -146,12 +147,13 @@ void Driver::ScrollTo(std::string_view handler, int index) {
     constexpr float kGLIDE_TIME = 0.75f;
 
     for (int notch = 0; notch < kMOST_NOTCHES; ++notch) {
-        const Target target = FindTarget(handler, index);
-        const auto* view = target.area->GetNode().GetComponentInParents<widgets::ScrollView>();
-        if (!view || target.Reach()) break;
+        const widgets::TouchArea& area = *FindTarget(handler, index).area;
+        const Node& node = area.GetNode();
+        const auto* view = node.GetComponentInParents<widgets::ScrollView>();
+        if (!view || !IsClippedAway(node, node.World().Point(area.Area().Center()))) break;
 
         const Vec2 middle = PlaceOnScreen(view->GetNode(), view->Area().Center());
-        Wheel(middle, PlaceOnScreen(target.area->GetNode(), target.area->Area().Center()).y > middle.y ? 1 : -1);
+        Wheel(middle, PlaceOnScreen(node, area.Area().Center()).y > middle.y ? 1 : -1);
         Wait(kGLIDE_TIME);
     }
     Locate(handler, index);

@@ -72,7 +72,7 @@ public:
     void Wheel(engine::Vec2 place, float notches);
     /// Presses, moves evenly for that long, and releases.
     void Drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.25f);
-    /// Turns the wheel over the scroll view that holds the button, until the button can be touched.
+    /// Turns the wheel over the scroll view that holds the button, until its centre is in view.
     void ScrollTo(std::string_view handler, int index = 0);
 
     void SetFocus(bool hasFocus);

@@ -1,0 +1,32 @@
+#include <filesystem>
+
+#include "engine/scene/binder.h"
+#include "engine/scene/template.h"
+#include "support/game_test.h"
+#include "support/shipped_bundles.h"
+
+namespace {
+
+using namespace engine;
+using TemplatesTest = GameTest;
+
+TEST_F(TemplatesTest, EveryOneNamesOnlyWhatExists) {
+    Start();
+    const ShippedBundles bundles("assets");
+    const std::filesystem::path resources = ProgramFolder() + "/assets/resources";
+
+    for (const auto& file : std::filesystem::recursive_directory_iterator(resources / "Prefabs")) {
+        const std::string path = file.path().lexically_relative(resources).replace_extension();
+        // Start has just instantiated the scene, and a second one would start a second game.
+        if (file.is_directory() || path == "Prefabs/Scene/Main") continue;
+        try {
+            Node* copy = Instantiate(path, Node::FindWithTag("UIRoot"));
+            ASSERT_TRUE(copy) << path;
+            copy->Destroy();
+        } catch (const TemplateError& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+}
+
+}  // namespace

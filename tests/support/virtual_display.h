@@ -1,0 +1,31 @@
+#pragma once
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+/// A real X server without a screen, which DISPLAY names for as long as the object lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay() : m_Server(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 720x1280x24", "r")) {
+        int number = 0;
+        if (!m_Server || std::fscanf(m_Server, "%d %d", &m_Process, &number) != 2) {
+            throw std::runtime_error("Xvfb did not start");
+        }
+        setenv("DISPLAY", (":" + std::to_string(number)).c_str(), true);
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+
+    ~VirtualDisplay() {
+        unsetenv("DISPLAY");
+        kill(m_Process, SIGTERM);
+        pclose(m_Server);
+    }
+
+private:
+    std::FILE* m_Server;
+    int m_Process = 0;
+};
