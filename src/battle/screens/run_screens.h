@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/event.h"
+
+// What the screens that open over a run have in common.
+namespace game {
+
+/// Stops time while the pause, the tutorial hand or the game-over countdown is up, and otherwise lets it run.
+void RefreshTimeScale();
+
+/// Swaps the run's earnings at the top of the screen for the player's own money, or back.
+void ShowPlayerMoney(bool isShown);
+
+/// Shows an interstitial and then leaves the run. A beginner's short runs are spared the interstitial.
+void LeaveAfterInterstitial(engine::Action leave);
+
+/// For the end of a run: closes the offers, the wave-break screens, the fade, the tutorial hand and the game-over
+/// screen without what would have followed them, and brings the camera home.
+void CloseRunScreens();
+
+}  // namespace game
