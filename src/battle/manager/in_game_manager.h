@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/manager/in_game_data.h"
+#include "battle/units/unit_types.h"
 #include "data/enumerations.h"
 #include "data/records/item_records.h"
 #include "data/records/skill_records.h"
@@ -24,6 +25,11 @@ class Label;
 }
 
 namespace game {
+
+class BaseUnit;
+class HeroUnit;
+class UIDropItem;
+class UIDropObject;
 
 /// The battle manager: owner of the rule tables and of the run record, and the one to ask what a rule says. It is one
 /// class in several files, a duty to each. A query takes the first matching row in table order and hands out the
@@ -149,6 +155,91 @@ public:
     /// four piles. The last enemy alive drops all that is left.
     static std::vector<int> TakeDropPiles(int& budget, bool isLastEnemy);
 
+    // ---- What is on the field (in_game_manager_registry.cpp)
+    // Everything stays in the order in which it was added, and a dead unit stays until it is disposed. The lists that
+    // are handed out are copies, so they can be walked while units come and go.
+
+    void AddUnit(BaseUnit* unit);
+    void AddDropItem(UIDropItem* item);
+    void AddDropObject(UIDropObject* obj);
+    void AddEffectObject(Kelvarine::SObject* obj);
+
+    void DisposeUnit(BaseUnit* unit);
+    void DisposeUnit(kUNIT_TYPE type);
+    /// Clears the field: the units, the drops, and every shot and effect in flight.
+    void DisposeUnit();
+    void DisposeEffectObject(Kelvarine::SObject* obj);
+    template <class T>
+    void DisposeEffectObject() {
+        for (auto effects = m_ListOfEffect; !effects.empty(); effects.pop_back()) {
+            DisposeEffectObject(dynamic_cast<T*>(effects.back().Get()));
+        }
+    }
+
+    /// Sends the dropped items, or the piles of gold and pieces, flying to that point.
+    void MoveToObtainItem(engine::Vec2 targetPosition);
+    void MoveToObtainGold(engine::Vec2 targetPosition);
+    /// Has the living heroes walk out to that point.
+    void MoveToHero(engine::Vec2 targetPosition);
+    /// Has the pets and the allied dragon stand by for the next wave.
+    void StopAllPet();
+
+    std::vector<BaseUnit*> GetUnits() const;
+    /// In any state.
+    std::vector<BaseUnit*> GetUnits(kUNIT_TYPE type) const;
+    template <class T>
+    T* GetUnit(int instanceId) const {
+        return dynamic_cast<T*>(FindUnit(instanceId));
+    }
+    template <class T>
+    std::vector<T*> FindUnitOfState(kUNIT_STATE state) const {
+        return SelectUnits<T>([=](const T& unit) { return unit.IsState(state); });
+    }
+    template <class T>
+    std::vector<T*> FindUnitOfNotState(kUNIT_STATE state) const {
+        return SelectUnits<T>([=](const T& unit) { return unit.IsNotState(state); });
+    }
+    template <class T>
+    int GetUnitCountOfNotState(kUNIT_STATE state) const {
+        return static_cast<int>(FindUnitOfNotState<T>(state).size());
+    }
+    /// How many units of that type are, or are not, in that state.
+    int CheckUnitOfState(kUNIT_TYPE type, kUNIT_STATE state) const;
+    int CheckUnitOfNotState(kUNIT_TYPE type, kUNIT_STATE state) const;
+
+    /// Dead or alive.
+    HeroUnit* GetHero(int heroIndex) const;
+    std::optional<MatrixData> GetHeroMatrix(int heroIndex) const;
+    int GetHeroAddMagicAttack(int heroIndex) const;
+
+    // ---- What buffs and abilities do to units (in_game_manager_unit_effects.cpp)
+    // An id that is not registered, or whose unit is of the wrong kind, is skipped.
+
+    /// By `addValue` percent of the full health.
+    void HeroHeal(int addValue, const std::vector<int>& instanceIds);
+    void HeroRevive(int addValue, const std::vector<int>& instanceIds);
+    /// These three last `value` seconds.
+    void HeroTemporaryShield(float value, const std::vector<int>& instanceIds);
+    void HeroArousal(float value, const std::vector<int>& instanceIds);
+    void HeroGhostMode(float value, const std::vector<int>& instanceIds);
+    void AddUnitAttackRate(int addValue, const std::vector<int>& instanceIds);
+    void AddUnitMagicAttackRate(int addValue, const std::vector<int>& instanceIds);
+    /// Take `value` seconds off a running revive countdown, or a running skill charge.
+    void HeroDecreaseReviveDelay(float value, const std::vector<int>& instanceIds);
+    void HeroDecreaseCooldownDelay(float value, const std::vector<int>& instanceIds);
+    /// Poisons enemies for `value` percent of that hero's attack a tick.
+    void PoisonMagic(float value, int heroIndex, int buffIndex, const std::vector<int>& instanceIds);
+    /// Stuns enemies.
+    void ActuationGroggy(float time, const std::vector<int>& instanceIds);
+
+    /// A pet's record. Its attack is `statRate` percent of its hero's base stat.
+    Row<HeroInfoData> CreatePetData(int heroIndex, int petIndex, float statRate, float attackSpeed) const;
+    /// Calls a pet of class T to that hero's side.
+    template <class T>
+    void SummonPet(float value, int heroIndex, int petIndex) {
+        SummonPet(typeid(T), value, heroIndex, petIndex);
+    }
+
     // ---- Chests, relics and the shop (in_game_manager_economy.cpp)
 
     /// Draws what a chest holds. Granting it is the caller's transaction.
@@ -185,6 +276,19 @@ private:
     /// The index of the registered unit with this id, when its type is Hero.
     std::optional<int> FindHeroIndex(int instanceId) const;
 
+    BaseUnit* FindUnit(int instanceId) const;
+    /// The units of that type among these ids.
+    std::vector<BaseUnit*> FindUnits(kUNIT_TYPE type, const std::vector<int>& instanceIds) const;
+    template <class T>
+    std::vector<T*> SelectUnits(auto matches) const {
+        std::vector<T*> units;
+        for (const auto& entry : m_ListOfUnit) {
+            if (T* unit = dynamic_cast<T*>(entry.Get()); unit && matches(*unit)) units.push_back(unit);
+        }
+        return units;
+    }
+    void SummonPet(const std::type_info& petClass, float value, int heroIndex, int petIndex);
+
     Row<HeroInfoData> FindHeroInfo(int heroIndex) const;
     /// The hero's own buff of that index, or the relic bound to it.
     Row<BuffInfoData> FindBoundBuff(int heroIndex, int index) const;
@@ -211,6 +315,11 @@ private:
     Rows<ShopData> m_ListOfShopData;
 
     Row<InGameData> m_InGameData;
+
+    std::vector<Kelvarine::Lease<BaseUnit>> m_ListOfUnit;
+    std::vector<Kelvarine::Lease<UIDropItem>> m_ListOfDropItem;
+    std::vector<Kelvarine::Lease<UIDropObject>> m_ListOfDropObject;
+    std::vector<Kelvarine::Lease<Kelvarine::SObject>> m_ListOfEffect;
 
     engine::Ref<engine::Node> m_TransOfRoot;
     engine::Ref<engine::Camera> m_Camera;
