@@ -38,6 +38,10 @@ public:
     void ShowLeaderboardUI();
 
 private:
+    engine::Routine SignInAtStart();
+    /// Signs in and goes on, or else stops the automatic reports.
+    void SignInThen(engine::Action next);
+
     Rows<BasedAchieveData> m_ListOfAchievement;
     std::vector<std::string> m_ListOfKeys;
     std::vector<std::string> m_ListOfAchievementId;

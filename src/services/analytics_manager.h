@@ -48,6 +48,9 @@ public:
     void UseGem(int value);
     void UsePiece(int value);
     void WatchRV(kTYPE type);
+
+private:
+    void CountSpending(kTYPE counter, int value, std::initializer_list<int> milestones);
 };
 
 }  // namespace game

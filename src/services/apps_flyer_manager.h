@@ -23,6 +23,9 @@ public:
     void RevenueTracking(const std::string& eventName, const std::string& contentsID, const std::string& revenue,
                          const std::string& currency);
     void EventTracking(const std::string& eventName, const Values& values = {});
+    void EventTracking(engine::Enum auto eventName, const Values& values = {}) {
+        EventTracking(std::string(engine::EnumName(eventName)), values);
+    }
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include "data/records/user_data.h"
 #include "engine/core/event.h"
 #include "framework/core/singleton.h"
-#include "platform/store_product.h"
+#include "platform/store.h"
 #include "services/iap_product_data.h"
 
 namespace game {
@@ -58,7 +58,18 @@ public:
     std::vector<std::string> GetPurchasedID() const;
 
 private:
+    void EndInitialization();
+    void ProcessPurchase(const platform::Product& product);
+    void OnPurchaseFailed(const platform::Product& product, platform::kPURCHASE_FAILURE reason);
+    void CompletePurchase(const platform::Product& product);
+    std::optional<platform::Product> FindProduct(const std::string& productID) const;
+    const std::vector<IAPData>& GetReceipts(const std::string& productID) const;
+
+    platform::Store* m_Controller = nullptr;  // null until the store has started
     std::map<std::string, std::vector<IAPData>> m_PurcaseReceipt;
+    std::string m_RequestedProduct;  // what the player is waiting for
+    std::string m_InitializationFailureReason;
+    bool m_IsRestore = false;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "engine/core/event.h"
 #include "framework/core/singleton.h"
+#include "platform/ad_network.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ public:
 
     void DisposeObject() override;
 
-    /// Calls back once, unless another video is asked for first.
+    /// Calls back once, unless another video is asked for first. A screen wraps its callback in Guard.
     void ShowRewardedVideo(std::function<void(kSTATE)> rewardCallback);
     /// Calls back once, whether or not an ad could be shown.
     void ShowInterstitial(engine::Action closeCallback);
@@ -36,7 +37,24 @@ public:
     void InAppEventTracking(const std::string& eventName, float revenue);
 
 private:
+    void OnCreate() override;
+    void OnAdEvent(platform::AdNetwork::kEVENT event);
+    void OnInitialized();
+
+    void LoadRewardedAd();
+    void PlayRewardedVideo();
+    void EndRewardedVideo(kSTATE state);
+    void LoadInterstitial();
+    void EndInterstitial();
+    void LoadSoon(std::string_view loader);
+
+    std::function<void(kSTATE)> m_RewardedVideoCallback;
+    engine::Action m_InterstitialCloseCallback;
     bool m_IsAdsIgnore = false;
+    bool m_IsLoadedInterstitial = false;
+    bool m_IsShowBanner = false;
+
+    BOOST_DESCRIBE_CLASS(MopubManager, (SingletonGameObject<MopubManager>), (), (), (LoadRewardedAd, LoadInterstitial))
 };
 
 }  // namespace game
