@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/math.h"
 #include "engine/core/time.h"
@@ -42,11 +44,29 @@ void Limit(void* state, Uint8* stream, int byteCount) {
     }
 }
 
+/// On a machine without a sound card the system's sound library complains at length while it looks for one.
+class MutedStandardError {
+public:
+    MutedStandardError() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedStandardError() {
+        dup2(m_Original, STDERR_FILENO);
+        close(m_Original);
+    }
+
+private:
+    int m_Original = dup(STDERR_FILENO);
+};
+
 }  // namespace
 
 class Audio::Device {
 public:
     static std::unique_ptr<Device> Open() {
+        const MutedStandardError muted;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
         if (Mix_OpenAudioDevice(kSAMPLE_RATE, AUDIO_F32SYS, 2, kBUFFER_FRAMES, nullptr, 0) == 0) {
             return std::make_unique<Device>();
