@@ -56,7 +56,9 @@ PreferenceFile::Rows PreferenceFile::Read(const std::string& path) {
             PreferenceFile file(ToUri(path), SQLITE_OPEN_READWRITE);
             sqlite3_db_config(file.m_Database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             file.Execute(locking);
-            return file.CheckAndRead();
+            Rows rows = file.CheckAndRead();
+            sqlite3_db_config(file.m_Database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+            return rows;
         } catch (const Error& error) {
             if (error.isDamage) throw;
         }

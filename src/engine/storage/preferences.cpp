@@ -113,7 +113,6 @@ std::string Preferences::DeviceId() const {
 }
 
 void Preferences::Load() {
-    const bool flush = m_Survive == kSURVIVE::PowerCut;
     try {
         if (auto rows = ReadIfSound(m_Path)) {
             m_Values = std::move(*rows);
@@ -122,20 +121,21 @@ void Preferences::Load() {
                 Tell(fmt::format("The game goes on from its good copy, {}.", m_GoodCopyPath));
                 m_Values = std::move(*copy);
             }
-            PreferenceFile::Create(m_Path, m_Values, flush);
+            PreferenceFile::Create(m_Path, m_Values, Flushes());
         }
-        m_File = PreferenceFile::Open(m_Path, flush);
+        m_IsLoaded = true;
     } catch (const PreferenceFile::Error& error) {
-        // With no file open nothing is written, so what could not be read is not overwritten either.
+        // This session writes nothing, so that what could not be read is not overwritten.
         ReportOnce(error.what());
     }
 }
 
 void Preferences::Commit() {
-    if (!m_File) return;
+    if (!m_IsLoaded) return;
     PreferenceFile::Rows rows;
     for (const std::string& key : m_UnsavedKeys) rows[key] = m_Values[key];
     try {
+        if (!m_File) m_File = PreferenceFile::Open(m_Path, Flushes());
         m_File->Write(rows);
     } catch (const PreferenceFile::Error& error) {
         ReportOnce(error.what());
@@ -146,11 +146,11 @@ void Preferences::Commit() {
 }
 
 void Preferences::RefreshGoodCopy() {
-    if (!m_File) return;
+    if (!m_IsLoaded) return;
     m_CommitsSinceCopy = 0;
     try {
         // Written from memory, so that damage to the file since the start cannot spread to the copy.
-        PreferenceFile::Create(m_GoodCopyPath, m_Values, m_Survive == kSURVIVE::PowerCut);
+        PreferenceFile::Create(m_GoodCopyPath, m_Values, Flushes());
     } catch (const PreferenceFile::Error& error) {
         ReportOnce(error.what());
     }

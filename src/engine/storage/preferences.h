@@ -39,6 +39,7 @@ public:
 private:
     class FolderLock;
 
+    bool Flushes() const { return m_Survive == kSURVIVE::PowerCut; }
     void Load();
     void Commit();
     void RefreshGoodCopy();
@@ -48,10 +49,11 @@ private:
     std::string m_GoodCopyPath;
     kSURVIVE m_Survive;
     std::unique_ptr<FolderLock> m_Lock;
-    std::unique_ptr<PreferenceFile> m_File;  // null when this session cannot be saved at all
+    std::unique_ptr<PreferenceFile> m_File;  // opened by the first write
     std::map<std::string, std::string, std::less<>> m_Values;
     std::set<std::string> m_UnsavedKeys;
     int m_CommitsSinceCopy = 0;
+    bool m_IsLoaded = false;
     bool m_HasReported = false;
 };
 

@@ -107,12 +107,12 @@ TEST_F(PreferencesTest, AFullDiskIsReportedOnceAndKeepsTheEarlierRecord) {
 }
 
 TEST_F(PreferencesTest, ARefusedWriteIsMadeUpForOnceThereIsRoom) {
+    SaveGold(5);
     {
+        std::optional<FullDisk> full(std::in_place);
         Preferences preferences(m_Folder.Path());
-        {
-            const FullDisk full;
-            preferences.SetInt("gold", 6);
-        }
+        preferences.SetInt("gold", 6);
+        full.reset();
         preferences.SetInt("gems", 1);
     }
     EXPECT_EQ(SavedGold(), 6);

@@ -1,0 +1,181 @@
+#include <filesystem>
+
+#include "framework/packets/packet_manager.h"
+#include "framework/packets/web_packets.h"
+#include "framework/served_content_test.h"
+#include "widgets/sprite.h"
+
+namespace Kelvarine {
+namespace {
+
+using enum BundleManager::kRESULT_TYPE;
+using Names = std::vector<std::string>;
+
+constexpr std::size_t kMEGABYTE = 1 << 20;
+
+class Bundles : public ServedContentTest {
+protected:
+    Files Set(const std::string& rules) const {
+        return {{"atlas", MakeBundle("art.json", std::string(kMEGABYTE, 'a'))},
+                {"scripts", MakeBundle("rules.json", rules)}};
+    }
+
+    std::string Rules() const {
+        const auto asset = m_Resources.LoadBundle<TextAsset>(kBUNDLE::Scripts, "rules", ".json");
+        return asset ? asset->text : "not loaded";
+    }
+
+    static bool IsCached(const std::string& name, const std::string& bytes) {
+        return BundleCache::Get().IsCached(name, BundleHash::Parse(Md5Hex(bytes)).value());
+    }
+};
+
+TEST_F(Bundles, OnlyWhatTheCacheLacksIsDownloaded) {
+    const Files first = Set(std::string(kMEGABYTE / 2, '1'));
+    Publish(first);
+    EXPECT_EQ(Check(), NeedToAll);
+    EXPECT_EQ(m_Bundles.GetDownloadSizeToString(), "1.50");
+    DownloadAndLoad();
+    EXPECT_EQ(m_Reports, (Reports{NeedToAll, ProceedToTheNext, ProceedToTheNext, ProceedToTheNext, ProceedToTheNext}));
+    EXPECT_EQ(TakeAsked(), (Names{"BundleData.json", "AOS", "scripts", "atlas"}));
+    EXPECT_EQ(m_Bundles.GetCachingBundleInfo(3, "AOS"), m_Address + "AOS");
+
+    EXPECT_EQ(Check(), None);
+    DownloadAndLoad();
+    EXPECT_EQ(TakeAsked(), Names{"BundleData.json"});
+    EXPECT_EQ(Rules().front(), '1');
+
+    Publish(Set(std::string(kMEGABYTE / 4, '2')));
+    EXPECT_EQ(Check(), NeedToPart);
+    EXPECT_EQ(m_Bundles.GetDownloadSizeToString(), "0.25");
+    DownloadAndLoad();
+    EXPECT_EQ(TakeAsked(), (Names{"BundleData.json", "AOS", "scripts"}));
+    EXPECT_EQ(Rules().front(), '2');
+    EXPECT_FALSE(IsCached("scripts", first.at("scripts")));
+
+    m_Bundles.ClearCache(3);
+    EXPECT_EQ(m_Bundles.GetCachingBundleInfo(3, "AOS"), "");
+}
+
+TEST_F(Bundles, EveryFaultIsOneErrorAndTheNextCheckSucceeds) {
+    const LoopbackServer impostor(LoopbackServer::kKIND::SelfSignedHttps);
+    const std::string honest = m_Address;
+    Files set;
+    const std::pair<std::string, Action> faults[] = {
+        {"no list", [&] { Break("BundleData.json", kFAULT::NotFound); }},
+        {"no manifest", [&] { Break("AOS", kFAULT::NotFound); }},
+        {"no bundle", [&] { Break("scripts", kFAULT::NotFound); }},
+        {"cut", [&] { Break("scripts", kFAULT::Cut); }},
+        {"stall", [&] { Break("scripts", kFAULT::Stall); }},
+        {"wrong hash", [&] { Serve("scripts", MakeBundle("rules.json", "forged")); }},
+        {"no zip file",
+         [&] {
+             Publish({{"scripts", set["scripts"] = "plain text"}});
+         }},
+        {"list is no JSON", [&] { Serve("BundleData.json", "<html>"); }},
+        {"list without a hash", [&] { Serve("BundleData.json", R"({"MANIFEST_NAME": "AOS"})"); }},
+        {"manifest's name climbs", [&] { Publish(set, "../escaped"); }},
+        {"bundle's name climbs",
+         [&] {
+             Publish({{"../escaped", set["scripts"]}});
+         }},
+        {"untrusted certificate", [&] { m_Address = impostor.Url("/AOS/3/"); }},
+    };
+    for (const auto& [name, arrange] : faults) {
+        SCOPED_TRACE(name);
+        Publish(set = Set(name));
+        arrange();
+        Check();
+        DownloadAndLoad();
+        Wait(0.5f);
+        EXPECT_EQ(Errors(), 1);
+        EXPECT_EQ(m_Reports.back(), Error);
+        EXPECT_FALSE(IsCached("scripts", set["scripts"]));
+        EXPECT_FALSE(std::filesystem::exists(m_Folder.Path("escaped")));
+
+        m_Address = honest;
+        Publish(Set(name));
+        Check();
+        DownloadAndLoad();
+        EXPECT_EQ(Errors(), 0);
+        EXPECT_EQ(Rules(), name);
+    }
+}
+
+TEST_F(Bundles, ACachedCopyThatWasDamagedIsDroppedAndFetchedAgain) {
+    const Files set = Set("rules");
+    Publish(set);
+    Check();
+    DownloadAndLoad();
+    ASSERT_TRUE(WriteFile(m_Folder.Path("bundles/scripts/" + Md5Hex(set.at("scripts"))), set.at("atlas")));
+
+    EXPECT_EQ(Check(), None);
+    DownloadAndLoad();
+    EXPECT_EQ(Errors(), 1);
+    EXPECT_EQ(Check(), NeedToPart);
+    DownloadAndLoad();
+    EXPECT_EQ(Rules(), "rules");
+}
+
+TEST_F(Bundles, ANewCheckHearsNothingOfTheLastOne) {
+    Publish(Set("rules"));
+    Check();
+    Break("scripts", kFAULT::Stall);
+    float progress = 0;
+    m_Bundles.ReqBundleDownloadFromServer([&](float share) { progress = share; });
+    StepUntil([&] { return progress > 0; });
+    EXPECT_NEAR(progress, 0.5, 0.01);
+
+    const double start = Time::Real();
+    Check();
+    EXPECT_LT(Time::Real() - start, Web::kSTALL_SECONDS / 2);
+    Wait(Web::kSTALL_SECONDS + 1);
+    EXPECT_EQ(m_Reports, Reports{NeedToAll});
+    EXPECT_EQ(m_Bundles.GetDownloadPacketCount(), 2);
+    EXPECT_EQ(m_Bundles.GetLoadPacketCount(), 0);
+}
+
+TEST_F(Bundles, TheShippedSetIsCachedOnceAndNeverOutdoneByAnotherVersion) {
+    constexpr std::string_view kGEM = R"({"name": "gem", "Sprite": {"atlas": "Item", "sprite": "510"}})";
+    Publish(Set("served"));
+    Check();
+    DownloadAndLoad();
+    EXPECT_EQ(m_Resources.LoadBundleAtlas(kBUNDLE::Atlas, "Atlas/Item", ".asset"), nullptr);
+
+    for (const kRESULT_TYPE expected : {NeedToAll, None}) {
+        EXPECT_EQ(LoadShippedBundles(), expected);
+        EXPECT_EQ(Rules(), "not loaded");
+        EXPECT_NE(BundleText(510), "");
+        EXPECT_EQ(Build(kGEM).GetComponent<Sprite>()->atlas,
+                  m_Resources.LoadBundleAtlas(kBUNDLE::Atlas, "Atlas/Item", ".asset"));
+    }
+    EXPECT_EQ(Check(), None);  // an offline start has not cost the player what was downloaded
+}
+
+using Packets = ServedContentTest;
+
+TEST_F(Packets, RunInOrderPastAFailureAndDisconnectOnce) {
+    Serve("first", "1");
+    m_Server->Post("/form", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.get_param_value("a b") + request.get_header_value("X-Hero"), "text/plain");
+    });
+    std::string trace;
+    const Object listener;
+    PacketManager::OnConnect.Subscribe(listener, [&](bool connected) { trace += connected ? "<" : ">"; });
+
+    std::shared_ptr<TextPacket> packet;
+    for (const std::string& url : {m_Address + "first", m_Address + "missing", m_Server.Url("/form")}) {
+        packet =
+            std::make_shared<TextPacket>([&](auto& error, auto& text) { trace += error.empty() ? text : "!" + text; });
+        packet->SetPath(url);
+        PacketManager::Instance().AddPacket(packet);
+    }
+    packet->AddParameter("a b", "x&y=+");
+    packet->AddHeader("X-Hero", "Blue");
+
+    StepUntil([&] { return trace.ends_with('>'); });
+    EXPECT_EQ(trace, "<1<!<x&y=+Blue>");
+}
+
+}  // namespace
+}  // namespace Kelvarine
