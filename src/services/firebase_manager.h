@@ -62,6 +62,7 @@ private:
     using ProviderCallback = std::function<void(bool isAccepted, const MaybeCredential&)>;
 
     void FrameStep() override;
+    void AnswerCheck(bool isUsable);
     void OnTokenReceived(const std::string&) {}
     void OnMessageReceived(const std::string&) {}
 

@@ -58,6 +58,7 @@ public:
     std::vector<std::string> GetPurchasedID() const;
 
 private:
+    void OnCreate() override;
     void EndInitialization();
     void ProcessPurchase(const platform::Product& product);
     void OnPurchaseFailed(const platform::Product& product, platform::kPURCHASE_FAILURE reason);
