@@ -55,7 +55,9 @@ void MopubManager::OnAdEvent(AdNetwork::kEVENT event) {
             m_IsLoadedInterstitial = true;
             if (m_InterstitialCloseCallback) AdNetwork::Get().ShowInterstitial(Setting().InterstitialPlacement());
             return;
-        case InterstitialDismissed: InAppEventTracking(kIS_EVENT_NAME, Setting().InterstitialRevenue()); [[fallthrough]];
+        case InterstitialDismissed:
+            InAppEventTracking(kIS_EVENT_NAME, Setting().InterstitialRevenue());
+            [[fallthrough]];
         case InterstitialFailed:
         case InterstitialExpired: return EndInterstitial();
 
