@@ -67,8 +67,8 @@ private:
     Ref<Sprite> m_SpriteOfGauge;
     Ref<Sprite> m_SpriteOfChapter;
     Ref<Grid> m_Grid;
-    Ref<Animation> m_AnimationOfPopup;
-    Ref<Animation> m_AnimationOfItem;
+    Ref<engine::Animation> m_AnimationOfPopup;
+    Ref<engine::Animation> m_AnimationOfItem;
     Ref<Node> m_RootOfAdsBonus;
     Ref<Node> m_RootOfVictory;
     Ref<Node> m_RootOfDefeat;

@@ -1,5 +1,6 @@
 #include "lobby/display/ui_asset_direction.h"
 
+#include "battle/screens/ui_clear.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/register.h"
@@ -75,7 +76,9 @@ Routine UIAssetDirection::WaitUntil(float tick) {
 }
 
 Vec2 UIAssetDirection::FindCounter() const {
-    const auto* topBar = GameManager::Instance().GetObject<UITopBar>();
+    const GameManager& screens = GameManager::Instance();
+    if (screens.IsActive<UIClear>()) return screens.GetObject<UIClear>()->GetUIPosition(m_ItemCode);
+    const auto* topBar = screens.GetObject<UITopBar>();
     return topBar ? topBar->GetUIPosition(m_ItemCode) : Vec2{0};
 }
 

@@ -5,6 +5,7 @@
 #include "data/network_manager.h"
 #include "framework/core/game_manager.h"
 #include "framework/core/pool_manager.h"
+#include "framework/popups/ui_toast.h"
 #include "framework/util/util_manager.h"
 #include "lobby/popups/reward_screens.h"
 #include "lobby/popups/ui_pop_up.h"
@@ -18,12 +19,12 @@ constexpr int kTEXT_REVIEW_REQUEST = 10220;
 constexpr int kLOCAL_TEXT_REVIEW_LATER = 10221;
 constexpr int kLOCAL_TEXT_REVIEW_NOW = 10222;
 
-void Ask(const std::string& text, Action confirmCallback, Action cancelCallback, bool needsAnswer) {
+void Ask(const std::string& text, PopupManager::Answer confirm, PopupManager::Answer cancel, bool needsAnswer) {
     UIPopUp* box = PoolManager::Instance().Pop<UIPopUp>();
     if (!box) return;
     box->MainStringText(text);
-    box->LeftButtonLocalSetting(kLOCAL_TEXT_CONFIRM, kPOPUP_CONFIRM_BUTTON, std::move(confirmCallback));
-    box->RightButtonLocalSetting(kLOCAL_TEXT_CANCEL, kPOPUP_CANCEL_BUTTON, std::move(cancelCallback));
+    box->LeftButtonLocalSetting(confirm.localText, kPOPUP_CONFIRM_BUTTON, std::move(confirm.action));
+    box->RightButtonLocalSetting(cancel.localText, kPOPUP_CANCEL_BUTTON, std::move(cancel.action));
     box->DontEscapeEvent(needsAnswer);
     box->Show();
 }
@@ -31,11 +32,12 @@ void Ask(const std::string& text, Action confirmCallback, Action cancelCallback,
 }  // namespace
 
 void PopupManager::ShowPopup(const std::string& text, Action confirmCallback, Action cancelCallback) {
-    Ask(text, std::move(confirmCallback), std::move(cancelCallback), false);
+    Ask(text, {kLOCAL_TEXT_CONFIRM, std::move(confirmCallback)}, {kLOCAL_TEXT_CANCEL, std::move(cancelCallback)},
+        false);
 }
 
-void PopupManager::ShowForcedChoice(const std::string& text, Action confirmCallback, Action cancelCallback) {
-    Ask(text, std::move(confirmCallback), std::move(cancelCallback), true);
+void PopupManager::ShowForcedChoice(const std::string& text, Answer confirm, Answer cancel) {
+    Ask(text, std::move(confirm), std::move(cancel), true);
 }
 
 void PopupManager::ShowReviewPopup() {
@@ -48,6 +50,10 @@ void PopupManager::ShowReviewPopup() {
             UtilManager::Instance().OpenURL(address, [] { NetworkManager::Instance().ReqReview(); });
         });
     box->Show();
+}
+
+void PopupManager::ShowToast(int textId) {
+    if (auto* toast = PoolManager::Instance().Pop<UIToast>()) toast->Show(textId, 0, false);
 }
 
 void PopupManager::ShowObtainItem(int itemCode, int qty, Action onClose) {

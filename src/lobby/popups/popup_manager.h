@@ -10,19 +10,26 @@ namespace game {
 
 struct ItemData;
 
-/// Opens the message boxes and the reward screens for callers that need know nothing else about them.
+/// Opens the message boxes, the toast and the reward screens for callers that need know nothing else about them.
 class PopupManager final : public Kelvarine::SingletonObject<PopupManager> {
 public:
+    /// One button of a question.
+    struct Answer {
+        int localText = 0;
+        std::function<void()> action;
+    };
+
     /// Asks a question, with a confirm and a cancel button. The back key runs neither action.
     void ShowPopup(const std::string& text, std::function<void()> confirmCallback,
                    std::function<void()> cancelCallback = {});
 
     /// The same for a question that the game cannot go on without: the back key does not close it.
-    void ShowForcedChoice(const std::string& text, std::function<void()> confirmCallback,
-                          std::function<void()> cancelCallback);
+    void ShowForcedChoice(const std::string& text, Answer confirm, Answer cancel);
     /// Asks for a review in the store.
     void ShowReviewPopup();
 
+    /// Shows a server text for a moment.
+    void ShowToast(int textId);
     /// Pushes UIObtainItem, showing one reward.
     void ShowObtainItem(int itemCode, int qty, std::function<void()> onClose = {});
     /// Pushes UIObtainMultiItem, showing a card for each reward.
