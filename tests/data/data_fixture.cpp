@@ -45,16 +45,22 @@ DataFixture::~DataFixture() = default;
 
 void DataFixture::Restart() {
     m_Engine.reset();
-    m_Engine = std::make_unique<Engine>(
-        Environment{.dataFolder = m_Folder.Path("player"),
-                    .assetFolders = {ProgramFolder() + "/rule-test-assets", ProgramFolder() + "/assets"},
-                    .settings = Json::Object{{"store_url", kSTORE_URL}},
-                    .steppedDate = kSTART_DATE});
+    m_Engine = std::make_unique<Engine>(Environment{
+        .dataFolder = m_Folder.Path("player"),
+        .assetFolders = {ProgramFolder() + "/rule-test-assets", ProgramFolder() + "/assets"},
+        .settings = Json::Object{{"store_url", kSTORE_URL}, {"local_achievements", ToJson(AchievementNames())}},
+        .steppedDate = kSTART_DATE});
     Node::Create("UI Root").SetTag(EnumName(kTAG::UIRoot));
     GameManager::Instance().Initialization(kTAG::UIRoot, 720, 1280);
     LoadShippedBundles(*m_Engine);
     TextManager::Instance().LoadBundleTextFile(kBUNDLE::Scripts, "Scripts/STRING_SERVER", ".json");
     Battle().LoadTables();
+}
+
+std::vector<std::string> DataFixture::AchievementNames() {
+    std::vector<std::string> names;
+    for (const auto& member : kMEMBERS_OF<kACHIEVEMENT>) names.emplace_back(member.name);
+    return names;
 }
 
 void DataFixture::RunSeconds(float seconds) {

@@ -45,6 +45,9 @@ protected:
     /// A preference as another program would find it in the file at this moment.
     std::string ReadFromDisk(const std::string& key) const;
 
+    /// Here they are also the ids that the game services know.
+    static std::vector<std::string> AchievementNames();
+
     static InGameManager& Battle() { return InGameManager::Instance(); }
     static DataManager& Data() { return DataManager::Instance(); }
     static NetworkManager& Network() { return NetworkManager::Instance(); }

@@ -103,6 +103,21 @@ TEST_F(Server, AMissingStorePageKeepsNoResumeAction) {
     EXPECT_FALSE(hasResumed);
 }
 
+TEST_F(Server, TheAdvertisingIdIsSentUntilItIsAccepted) {
+    Network().SetFunctionsInstance(m_Functions);
+    const auto report = [this](const FunctionTask& outcome) {
+        m_Functions->called.clear();
+        Network().ReqADID();
+        RunSeconds(2);
+        *m_Functions->task = outcome;
+        RunSeconds(0.1f);
+        return std::pair(m_Functions->called == "onUpdateADID", !User().ADID.empty());
+    };
+    EXPECT_EQ(report({kSTATE::Faulted}), std::pair(true, false));
+    EXPECT_EQ(report({kSTATE::Completed, "ok"}), std::pair(true, true));
+    EXPECT_EQ(report({kSTATE::Faulted}), std::pair(false, true));
+}
+
 TEST_F(Server, TheClockRunsAtOneSecondASecondOfflineAndOnline) {
     const std::int64_t start = Network().GetCurrentUTCTime();
     EXPECT_EQ(start, engine::Time::Date());

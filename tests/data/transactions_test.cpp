@@ -1,7 +1,11 @@
+#include <set>
+
 #include "data/data_fixture.h"
 #include "data/notifications.h"
 #include "engine/core/encoding.h"
 #include "engine/core/time.h"
+#include "platform/game_services.h"
+#include "services/achievement_manager.h"
 #include "services/iap_manager.h"
 
 namespace game {
@@ -101,6 +105,31 @@ TEST_F(Transactions, OnlyTheHighestStageMakesProgressAndTheBestWaveNeverFalls) {
     EXPECT_EQ(progress(), std::tuple(3, 15, 2));
     FinishRun(3, 20);
     EXPECT_EQ(progress(), std::tuple(4, 0, 3));
+}
+
+TEST_F(Transactions, LevelsAndClearedStagesEarnTheirAchievements) {
+    const auto earned = [&] {
+        std::set<std::string> completed;
+        RunSeconds(3);
+        platform::GameServices::Get().LoadAchievements([&](const auto& achievements) {
+            for (const platform::Achievement& achievement : achievements) {
+                if (achievement.isCompleted) completed.insert(achievement.id);
+            }
+        });
+        RunSeconds(3);
+        return completed;
+    };
+    AchievementManager::Instance().Initialization(AchievementNames(), AchievementNames());
+    ASSERT_TRUE(earned().empty());
+
+    for (const auto& [hero, level] : {std::pair{1, 9}, {2, 8}, {5, 29}}) {
+        Data().GetHeroData(hero)->LEVEL = level;
+        Network().ReqHeroLevelUp(*Data().GetHeroData(hero), 0);
+    }
+    User().STAGE_NO = 3;
+    FinishRun(3, 20);
+    EXPECT_EQ(earned(), (std::set<std::string>{"Blue_Level_10", "Yellow_Level_10", "Yellow_Level_30", "Stage_1_Clear",
+                                               "Stage_2_Clear", "Stage_3_Clear"}));
 }
 
 TEST_F(Transactions, ARunIsBankedWithTheItemsThatHadYetToDrop) {
