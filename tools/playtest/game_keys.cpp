@@ -1,11 +1,13 @@
 #include "playtest/game_keys.h"
 
 #include "battle/manager/in_game_manager.h"
+#include "battle/units/base_unit.h"
 #include "data/data_manager.h"
 #include "data/network_manager.h"
 #include "engine/scene/scene.h"
 #include "framework/core/s_layer.h"
 #include "framework/resources/preference_manager.h"
+#include "playtest/targets.h"
 
 namespace playtest {
 
@@ -35,7 +37,24 @@ Json RunRecord() {
 }
 
 std::vector<Json> RegisteredUnits() {
-    return {};
+    const auto* battle = Scene::Get().FindActive<game::InGameManager>();
+    if (!battle) return {};
+
+    std::vector<Json> units;
+    for (const game::BaseUnit* unit : battle->GetUnits()) {
+        const game::BaseUnitData& data = *unit->GetData();
+        const Vec2 place = PlaceOnScreen(unit->GetNode(), Vec2{0});
+        units.emplace_back(Json::Object{{"class", std::string(unit->ClassName())},
+                                        {"state", std::string(EnumName(unit->GetState()))},
+                                        {"index", data.INDEX},
+                                        {"row", data.MATRIX.ROW},
+                                        {"col", data.MATRIX.COL},
+                                        {"hp", data.Hp},
+                                        {"max_hp", data.MaxHp},
+                                        {"x", place.x},
+                                        {"y", place.y}});
+    }
+    return units;
 }
 
 void StorePlayer(Json record) {

@@ -99,6 +99,8 @@ public:
     virtual void UpdateSprites(std::string_view prefixName);
     virtual void UpdateHpGuage();
     void HideSprites();
+    /// Shows the pooled effect of that template on the unit, which carries it along.
+    Kelvarine::SObject* ShowEffect(std::string_view templatePath);
     void SetAnimationController(std::shared_ptr<engine::AnimatorController> controller);
     /// The same by its name, such as "BlueController".
     void LoadAnimationController(std::string_view name);

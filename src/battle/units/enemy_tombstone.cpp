@@ -1,0 +1,22 @@
+#include "battle/units/enemy_tombstone.h"
+
+#include "battle/manager/battle_pools.h"
+#include "engine/scene/register.h"
+#include "widgets/panel.h"
+
+namespace game {
+
+REGISTER_COMPONENT(EnemyTombstone);
+REGISTER_BATTLE_POOL(EnemyTombstone, Constants::kPREFAB_UNIT_ENEMY_TOMBSTONE, 1);
+
+void EnemyTombstone::SetPanelDepth(int depth) {
+    m_Panel->depth = depth;
+    LeaveOnField(*this);
+    if (SObject* burst = GetPoolObject(Constants::kPREFAB_UNIT_ENEMY_DEATH, &GetNode())) {
+        LeaveOnField(*burst);
+        burst->Show();
+    }
+    Show();
+}
+
+}  // namespace game

@@ -1,0 +1,102 @@
+#include "battle/manager/battle_pools.h"
+#include "battle/manager/in_game_manager.h"
+#include "battle/units/hero_unit.h"
+#include "data/constants.h"
+#include "engine/core/time.h"
+#include "framework/sound/sound_manager.h"
+
+namespace game {
+
+using namespace Kelvarine;
+using kIF_TYPE = BuffInfoData::kIF_TYPE;
+using kDELAY_TYPE = BuffDelayData::kBUFF_DELAY_TYPE;
+
+void HeroUnit::Trigger([[maybe_unused]] kIF_TYPE type) {
+    //> if (m_Data) InGameManager::Instance().ActuationBuff(GetUnitIndex(), type);
+}
+
+void HeroUnit::FrameStep() {
+    // Between two waves all of a hero's clocks stand still.
+    if (!m_Data || IsState(kSTATE::Ready) || IsState(kSTATE::Clear)) return;
+    if (IsNotState(kSTATE::Revive)) StepTimedBuffs();
+
+    if (IsGhost() && (m_Data->GhostTime -= Time::Delta()) <= 0) EndGhostMode();
+    if (IsArousal() && (m_Data->ArousalTime -= Time::Delta()) <= 0) DisposeArousal();
+}
+
+void HeroUnit::StepTimedBuffs() {
+    // By position, since a buff that fires may end the run and empty the list.
+    for (std::size_t i = 0; i < m_ListOfBuffDelayDatas.size() && IsAlive(); ++i) {
+        BuffDelayData& timer = m_ListOfBuffDelayDatas[i];
+        if (timer.DELAY_TYPE == kDELAY_TYPE::None || (timer.DELAY -= Time::Delta()) > 0) continue;
+
+        const bool repeats = timer.DELAY_TYPE == kDELAY_TYPE::Repeat;
+        timer.DELAY = timer.MAX_DELAY;
+        if (!repeats) timer.DELAY_TYPE = kDELAY_TYPE::None;
+        //> InGameManager::Instance().ActuationBuff(GetUnitIndex(), timer.INDEX, repeats ? kIF_TYPE::RepeatDelay : kIF_TYPE::EnterWave);
+    }
+}
+
+void HeroUnit::ResetBuffSkill() {
+    for (BuffDelayData& timer : m_ListOfBuffDelayDatas) {
+        if (timer.DELAY_TYPE == kDELAY_TYPE::None) timer.DELAY_TYPE = kDELAY_TYPE::EnterWave;
+    }
+    EnableMeteorMode(m_MeteorValue);
+    EnableBigPoisonMode(m_BigPoisonValue);
+    EnableShieldMode(m_ShieldValue);
+}
+
+void HeroUnit::EnableArousalMode(float time) {
+    if (!m_Data || time <= 0) return;
+    if (!m_Arousal) m_Arousal = ShowEffect(Constants::kPREFAB_AROUSAL);
+    m_Data->ArousalTime = time;
+}
+
+void HeroUnit::DisposeArousal() {
+    if (SObject* arousal = std::exchange(m_Arousal, nullptr)) arousal->DisposeObject();
+}
+
+void HeroUnit::EnableGhostMode(float time) {
+    if (!m_Data || time <= 0) return;
+    RaiseFromDead();
+    ShowAsGhost(true);
+    m_Data->GhostTime = time;
+    SetState(kSTATE::ReSearch);
+    RestartAnimation();
+    __Update_Idle_Sprites__();
+    Show();
+}
+
+void HeroUnit::EndGhostMode() {
+    m_Data->GhostTime = 0;
+    VacateCell();
+    SetState(kSTATE::Dead);
+    Hide();
+}
+
+void HeroUnit::EnableMeteorMode(int value) {
+    m_MeteorValue = value;
+    if (value == 0) return;
+    //> if (auto* meteor = PoolManager::Instance().Pop<Meteor>()) meteor->UpdateUI(GetUnitIndex(), static_cast<float>(value));
+    PlayEffect(kSOUND_EFFECT::AbilityDefault);
+}
+
+void HeroUnit::EnableBigPoisonMode(int value) {
+    m_BigPoisonValue = value;
+    if (value == 0) return;
+    //> if (auto* poison = PoolManager::Instance().Pop<BigPoison>()) poison->UpdateUI(static_cast<float>(value));
+    PlayEffect(kSOUND_EFFECT::AbilityDefault);
+}
+
+void HeroUnit::EnableShieldMode(int value) {
+    m_ShieldValue = value;
+    if (value == 0) return;
+    InGameManager::Instance().HeroTemporaryShield(static_cast<float>(value), {GetInstanceID()});
+    PlayEffect(kSOUND_EFFECT::AbilityDefault);
+}
+
+void HeroUnit::ClearWaveAbilities() {
+    m_MeteorValue = m_BigPoisonValue = m_ShieldValue = 0;
+}
+
+}  // namespace game
