@@ -63,14 +63,14 @@ void InGameManager::AddUnitAttackRate(int addValue, const std::vector<int>& inst
     for (BaseUnit* hero : FindUnits(kUNIT_TYPE::Hero, instanceIds)) {
         hero->GetData()->ATTACK_RATE += static_cast<float>(addValue);
         hero->GetData()->ApplyAttack();
-        hero->ShowEffect(Constants::kPREFAB_ATTACK_BUFF);
+        hero->ShowEffect(Constants::kPREFAB_SKILL_ATTACK_BUFF);
     }
 }
 
 void InGameManager::AddUnitMagicAttackRate(int addValue, const std::vector<int>& instanceIds) {
     for (BaseUnit* hero : FindUnits(kUNIT_TYPE::Hero, instanceIds)) {
         Increase(hero->GetData()->AddMagicAttack, addValue);
-        hero->ShowEffect(Constants::kPREFAB_SKILL_BUFF);
+        hero->ShowEffect(Constants::kPREFAB_SKILL_SKILL_BUFF);
     }
 }
 

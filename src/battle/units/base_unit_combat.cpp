@@ -112,7 +112,7 @@ void BaseUnit::Heal(int rate) {
     const int healed = PercentOf(static_cast<float>(rate), static_cast<float>(m_Data->MaxHp));
     m_Data->Hp = std::min(ClampedAdd(m_Data->Hp, healed), m_Data->MaxHp);
     UpdateHpGuage();
-    ShowEffect(Constants::kPREFAB_HEAL);
+    ShowEffect(Constants::kPREFAB_SKILL_HEAL);
 }
 
 void BaseUnit::StepPoison() {

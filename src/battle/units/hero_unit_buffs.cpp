@@ -48,7 +48,7 @@ void HeroUnit::ResetBuffSkill() {
 
 void HeroUnit::EnableArousalMode(float time) {
     if (!m_Data || time <= 0) return;
-    if (!m_Arousal) m_Arousal = ShowEffect(Constants::kPREFAB_AROUSAL);
+    if (!m_Arousal) m_Arousal = ShowEffect(Constants::kPREFAB_SKILL_AROUSAL);
     m_Data->ArousalTime = time;
 }
 
