@@ -7,18 +7,12 @@
 #include "battle/grid/path_finder.h"
 #include "battle/units/unit_types.h"
 #include "data/records/unit_records.h"
+#include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/collider.h"
 #include "framework/core/s_object.h"
-
-namespace engine {
-class Animation;
-class Animator;
-struct AnimatorController;
-}  // namespace engine
-
-namespace widgets {
-class Panel;
-class Sprite;
-}  // namespace widgets
+#include "widgets/panel.h"
+#include "widgets/sprite.h"
 
 namespace game {
 

@@ -4,8 +4,6 @@
 #include "battle/units/base_unit.h"
 #include "data/arithmetic.h"
 #include "data/constants.h"
-#include "engine/animation/animator.h"
-#include "engine/scene/collider.h"
 #include "framework/core/game_manager.h"
 #include "framework/util/util_manager.h"
 

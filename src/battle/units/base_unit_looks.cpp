@@ -4,11 +4,8 @@
 #include "battle/manager/in_game_manager.h"
 #include "battle/units/base_unit.h"
 #include "data/constants.h"
-#include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "framework/resources/resource_manager.h"
-#include "widgets/panel.h"
-#include "widgets/sprite.h"
 
 namespace game {
 

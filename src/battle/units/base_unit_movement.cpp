@@ -1,6 +1,5 @@
 #include "battle/manager/in_game_manager.h"
 #include "battle/units/base_unit.h"
-#include "engine/animation/animation.h"
 #include "engine/core/time.h"
 
 namespace game {

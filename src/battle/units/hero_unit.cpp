@@ -11,7 +11,6 @@
 #include "framework/core/game_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "widgets/label.h"
-#include "widgets/sprite.h"
 
 namespace game {
 
