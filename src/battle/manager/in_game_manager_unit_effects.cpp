@@ -89,7 +89,8 @@ void InGameManager::PoisonMagic(float value, int heroIndex, int, const std::vect
     for (const int instanceId : instanceIds) {
         auto* enemy = GetUnit<EnemyUnit>(instanceId);
         if (!enemy) continue;
-        //> if (auto* poison = PopOnField<Poison>(enemy->GetNode())) poison->UpdateData(enemy, damage, Constants::kVALUE_LASTING_MAGIC_DURATION);
+        //> if (auto* poison = PopOnField<Poison>(enemy->GetNode())) poison->UpdateData(enemy, damage,
+        //Constants::kVALUE_LASTING_MAGIC_DURATION);
     }
 }
 
@@ -115,8 +116,8 @@ Row<HeroInfoData> InGameManager::CreatePetData(int heroIndex, int petIndex, floa
 //>     const UIInGame* battle = GameManager::Instance().GetObject<UIInGame>();
 //>     const auto heroCell = GetHeroMatrix(heroIndex);
 //>     const auto cell = battle && heroCell ? PathFinder::Instance().FindEmptyTile(*heroCell) : std::nullopt;
-//>     auto* pet = cell ? dynamic_cast<BasePet*>(PoolManager::Instance().Pop(petClass, battle->UnitParent())) : nullptr;
-//>     if (!pet) return;
+//>     auto* pet = cell ? dynamic_cast<BasePet*>(PoolManager::Instance().Pop(petClass, battle->UnitParent())) :
+//nullptr; >     if (!pet) return;
 //>
 //>     pet->UpdateUnit(CreatePetData(heroIndex, petIndex, value, 1), *cell, heroIndex);
 //>     AddUnit(pet);

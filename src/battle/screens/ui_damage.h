@@ -23,7 +23,7 @@ private:
     Color kCRITICAL_COLOR;
     Vec2 kSCATTER{0};  // keeps the numbers of quick hits apart
     Ref<Label> m_Label;
-    Ref<Animation> m_Animation;
+    Ref<engine::Animation> m_Animation;
 
     BOOST_DESCRIBE_CLASS(UIDamage, (SLayer), (), (), (kDEFAULT_COLOR, kCRITICAL_COLOR, kSCATTER, m_Label, m_Animation))
 };

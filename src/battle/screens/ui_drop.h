@@ -29,7 +29,7 @@ private:
     float kMOVE_SPEED = 1;  // seconds of the flight
     Vec2 kSCATTER{0};       // how far the picture may tumble from the place of the drop
     Ref<Panel> m_Panel;
-    Ref<Animation> m_Animation;
+    Ref<engine::Animation> m_Animation;
     Ref<Node> m_TransOfBody;
     Vec2 m_Scatter{0};
     Vec2 m_StartPosition{0};

@@ -69,18 +69,13 @@ void UIInGame::Notify(EnumValue value) {
     const auto code = EnumFromName<kNOTIFY>(value.Name());
     if (!code) return;
     switch (*code) {
-    case kNOTIFY::CheckEnemy:
-        return CheckEnemy();
-    case kNOTIFY::WaveStart:
-        return WaveStart();
-    case kNOTIFY::ReviveHero:
-        return ReviveHero();
-    case kNOTIFY::HideUnit:
-    case kNOTIFY::ShowUnit:
-        return m_RootOfUnit->SetActive(code == kNOTIFY::ShowUnit);
-    case kNOTIFY::EnableAutoSkill:
-    case kNOTIFY::DisableAutoSkill:
-        return SetAutoUI(code == kNOTIFY::EnableAutoSkill);
+        case kNOTIFY::CheckEnemy: return CheckEnemy();
+        case kNOTIFY::WaveStart: return WaveStart();
+        case kNOTIFY::ReviveHero: return ReviveHero();
+        case kNOTIFY::HideUnit:
+        case kNOTIFY::ShowUnit: return m_RootOfUnit->SetActive(code == kNOTIFY::ShowUnit);
+        case kNOTIFY::EnableAutoSkill:
+        case kNOTIFY::DisableAutoSkill: return SetAutoUI(code == kNOTIFY::EnableAutoSkill);
     }
 }
 

@@ -47,7 +47,8 @@ BaseUnit* UIInGame::FindCloseTarget(MatrixData matrix, kUNIT_TYPE currentType, b
 
     std::vector<BaseUnit*> foes = Living<BaseUnit>();
     std::erase_if(foes, [&](const BaseUnit* unit) { return !IsFoeOf(currentType, *unit); });
-    std::ranges::stable_sort(foes, {}, [&](const BaseUnit* foe) { return PathFinder::GetDistance(matrix, foe->GetMatrixData()); });
+    std::ranges::stable_sort(
+        foes, {}, [&](const BaseUnit* foe) { return PathFinder::GetDistance(matrix, foe->GetMatrixData()); });
     for (BaseUnit* foe : foes) {
         if (isIgnorePath || PathFinder::Instance().IsPath(matrix, foe->GetMatrixData())) return foe;
     }
@@ -89,14 +90,10 @@ void UIInGame::CreateEnemy(int patternNo) {
 
 EnemyUnit* UIInGame::PopEnemy(int enemyIndex) const {
     switch (InGameManager::GetClassType(enemyIndex)) {
-    case kCLASS_TYPE::Knight:
-        return GetPoolObject<EnemyUnit>(Constants::kPREFAB_UNIT_ENEMY_KNIGHT, m_RootOfUnit);
-    case kCLASS_TYPE::Archer:
-        return GetPoolObject<EnemyUnit>(Constants::kPREFAB_UNIT_ENEMY_ARCHER, m_RootOfUnit);
-    case kCLASS_TYPE::Wizard:
-        return GetPoolObject<EnemyUnit>(Constants::kPREFAB_UNIT_ENEMY_WIZARD, m_RootOfUnit);
-    case kCLASS_TYPE::Boss:
-        return GetBossUnit(enemyIndex % 10);
+        case kCLASS_TYPE::Knight: return GetPoolObject<EnemyUnit>(Constants::kPREFAB_UNIT_ENEMY_KNIGHT, m_RootOfUnit);
+        case kCLASS_TYPE::Archer: return GetPoolObject<EnemyUnit>(Constants::kPREFAB_UNIT_ENEMY_ARCHER, m_RootOfUnit);
+        case kCLASS_TYPE::Wizard: return GetPoolObject<EnemyUnit>(Constants::kPREFAB_UNIT_ENEMY_WIZARD, m_RootOfUnit);
+        case kCLASS_TYPE::Boss: return GetBossUnit(enemyIndex % 10);
     }
     return nullptr;
 }

@@ -42,25 +42,20 @@ void BaseUnit::SetState(kSTATE state) {
     m_State = state;
 
     switch (state) {
-    case kSTATE::Ready:
-        m_IsWaveFirstAttack = true;
-        ClearPath();
-        RestartAnimation();
-        UpdateSprites(kDEFAULT_SPRITE_PREFIX);
-        break;
-    case kSTATE::ReSearch:
-        m_Target = nullptr;
-        break;
-    case kSTATE::Move:
-    case kSTATE::Escape:
-        TakeGridStep();
-        break;
-    case kSTATE::Attack:
-        // The first blow of a wave needs no winding up.
-        if (std::exchange(m_IsWaveFirstAttack, false)) m_Time = m_Data->ATTACK_SPEED;
-        break;
-    default:
-        UpdateSprites(kDEFAULT_SPRITE_PREFIX);
+        case kSTATE::Ready:
+            m_IsWaveFirstAttack = true;
+            ClearPath();
+            RestartAnimation();
+            UpdateSprites(kDEFAULT_SPRITE_PREFIX);
+            break;
+        case kSTATE::ReSearch: m_Target = nullptr; break;
+        case kSTATE::Move:
+        case kSTATE::Escape: TakeGridStep(); break;
+        case kSTATE::Attack:
+            // The first blow of a wave needs no winding up.
+            if (std::exchange(m_IsWaveFirstAttack, false)) m_Time = m_Data->ATTACK_SPEED;
+            break;
+        default: UpdateSprites(kDEFAULT_SPRITE_PREFIX);
     }
 }
 
@@ -73,38 +68,33 @@ void BaseUnit::PhysicsStep() {
 
 void BaseUnit::StepState() {
     switch (m_State) {
-    case kSTATE::Search:
-        return Search();
-    case kSTATE::ReSearch:
-        m_Time += Time::Delta();
-        if (m_Time < kSEARCH_INTERVAL) return;
-        m_Time -= kSEARCH_INTERVAL;
-        return Search();
-    case kSTATE::Move:
-        return StepMove();
-    case kSTATE::Escape:
-        return StepEscape();
-    case kSTATE::Attack:
-        return StepAttack();
-    case kSTATE::Revive:
-        if (AdvanceWalk(kMOVE_SPEED)) SetState(kSTATE::Search);
-        return;
-    case kSTATE::Clear:
-        if (AdvanceWalk(m_FinishMoveSpeed)) Hide();
-        return;
-    case kSTATE::EndMove:
-        if (AdvanceWalk(kMOVE_SPEED)) SetState(kSTATE::Idle);
-        return;
-    case kSTATE::Groggy:
-        m_Time += Time::Delta();
-        if (m_Time >= m_Data->DebuffTime) Search();
-        return;
-    case kSTATE::None:
-    case kSTATE::Idle:
-    case kSTATE::Ready:
-    case kSTATE::Dead:
-    case kSTATE::Freeze:
-        return;
+        case kSTATE::Search: return Search();
+        case kSTATE::ReSearch:
+            m_Time += Time::Delta();
+            if (m_Time < kSEARCH_INTERVAL) return;
+            m_Time -= kSEARCH_INTERVAL;
+            return Search();
+        case kSTATE::Move: return StepMove();
+        case kSTATE::Escape: return StepEscape();
+        case kSTATE::Attack: return StepAttack();
+        case kSTATE::Revive:
+            if (AdvanceWalk(kMOVE_SPEED)) SetState(kSTATE::Search);
+            return;
+        case kSTATE::Clear:
+            if (AdvanceWalk(m_FinishMoveSpeed)) Hide();
+            return;
+        case kSTATE::EndMove:
+            if (AdvanceWalk(kMOVE_SPEED)) SetState(kSTATE::Idle);
+            return;
+        case kSTATE::Groggy:
+            m_Time += Time::Delta();
+            if (m_Time >= m_Data->DebuffTime) Search();
+            return;
+        case kSTATE::None:
+        case kSTATE::Idle:
+        case kSTATE::Ready:
+        case kSTATE::Dead:
+        case kSTATE::Freeze: return;
     }
 }
 

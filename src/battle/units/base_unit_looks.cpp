@@ -17,14 +17,10 @@ constexpr float kHP_GAUGE_HEIGHT = 5;
 
 std::string_view EnemyAtlasPath(kCLASS_TYPE classType) {
     switch (classType) {
-    case kCLASS_TYPE::Knight:
-        return "Atlas/EnemyKnight";
-    case kCLASS_TYPE::Archer:
-        return "Atlas/EnemyArcher";
-    case kCLASS_TYPE::Wizard:
-        return "Atlas/EnemyWizard";
-    case kCLASS_TYPE::Boss:
-        return "Atlas/Boss";
+        case kCLASS_TYPE::Knight: return "Atlas/EnemyKnight";
+        case kCLASS_TYPE::Archer: return "Atlas/EnemyArcher";
+        case kCLASS_TYPE::Wizard: return "Atlas/EnemyWizard";
+        case kCLASS_TYPE::Boss: return "Atlas/Boss";
     }
     return {};
 }
@@ -37,16 +33,12 @@ struct Figure {
 
 Figure FigureOf(kUNIT_TYPE type, const BaseUnitData& data) {
     switch (type) {
-    case kUNIT_TYPE::Enemy:
-        return {EnemyAtlasPath(InGameManager::GetClassType(data.INDEX)), data.IMAGE_INDEX % 100};
-    case kUNIT_TYPE::Evil:
-        return {"Atlas/Evil", data.INDEX};
-    case kUNIT_TYPE::EvilDragon:
-        return {"Atlas/Dragon", data.INDEX % 100};
-    case kUNIT_TYPE::HeroPet:
-        return {"Atlas/Pet", data.INDEX % 100};
-    default:
-        return {"Atlas/Hero", data.INDEX % 100};
+        case kUNIT_TYPE::Enemy:
+            return {EnemyAtlasPath(InGameManager::GetClassType(data.INDEX)), data.IMAGE_INDEX % 100};
+        case kUNIT_TYPE::Evil: return {"Atlas/Evil", data.INDEX};
+        case kUNIT_TYPE::EvilDragon: return {"Atlas/Dragon", data.INDEX % 100};
+        case kUNIT_TYPE::HeroPet: return {"Atlas/Pet", data.INDEX % 100};
+        default: return {"Atlas/Hero", data.INDEX % 100};
     }
 }
 

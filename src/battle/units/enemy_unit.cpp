@@ -18,14 +18,10 @@ namespace {
 
 std::string_view SpritePrefixOf(kCLASS_TYPE classType) {
     switch (classType) {
-    case kCLASS_TYPE::Knight:
-        return "enemy_knight";
-    case kCLASS_TYPE::Archer:
-        return "enemy_archer";
-    case kCLASS_TYPE::Wizard:
-        return "enemy_wizard";
-    default:
-        return "boss";
+        case kCLASS_TYPE::Knight: return "enemy_knight";
+        case kCLASS_TYPE::Archer: return "enemy_archer";
+        case kCLASS_TYPE::Wizard: return "enemy_wizard";
+        default: return "boss";
     }
 }
 

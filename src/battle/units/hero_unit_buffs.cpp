@@ -33,7 +33,8 @@ void HeroUnit::StepTimedBuffs() {
         const bool repeats = timer.DELAY_TYPE == kDELAY_TYPE::Repeat;
         timer.DELAY = timer.MAX_DELAY;
         if (!repeats) timer.DELAY_TYPE = kDELAY_TYPE::None;
-        //> InGameManager::Instance().ActuationBuff(GetUnitIndex(), timer.INDEX, repeats ? kIF_TYPE::RepeatDelay : kIF_TYPE::EnterWave);
+        //> InGameManager::Instance().ActuationBuff(GetUnitIndex(), timer.INDEX, repeats ? kIF_TYPE::RepeatDelay :
+        //kIF_TYPE::EnterWave);
     }
 }
 
@@ -77,7 +78,8 @@ void HeroUnit::EndGhostMode() {
 void HeroUnit::EnableMeteorMode(int value) {
     m_MeteorValue = value;
     if (value == 0) return;
-    //> if (auto* meteor = PoolManager::Instance().Pop<Meteor>()) meteor->UpdateUI(GetUnitIndex(), static_cast<float>(value));
+    //> if (auto* meteor = PoolManager::Instance().Pop<Meteor>()) meteor->UpdateUI(GetUnitIndex(),
+    //static_cast<float>(value));
     PlayEffect(kSOUND_EFFECT::AbilityDefault);
 }
 
