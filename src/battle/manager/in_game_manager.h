@@ -240,6 +240,24 @@ public:
         SummonPet(typeid(T), value, heroIndex, petIndex);
     }
 
+    // ---- The buff pipeline (in_game_manager_buffs.cpp)
+    // A trigger chooses one row, the row rolls its chance and picks its targets, and each of its stats is one effect.
+
+    /// Something has happened to that hero. Another hero's or a summon's death is put to every hero whom it concerns.
+    void ActuationBuff(int heroIndex, BuffInfoData::kIF_TYPE type);
+    /// A timer of that hero's has run out. It never rolls.
+    void ActuationBuff(int heroIndex, int buffIndex, BuffInfoData::kIF_TYPE type);
+    /// Appends the timers of one trigger, for the hero's own buffs and then its relic.
+    void AddBuffSkill(std::vector<BuffDelayData>& list, int heroIndex, BuffInfoData::kIF_TYPE type) const;
+    /// The hero's most advanced row for that trigger, if its roll succeeds.
+    Row<BuffInfoData> GetBuffSkill(int heroIndex, BuffInfoData::kIF_TYPE type) const;
+    /// The same for every other hero on the field, or for every one, dead or alive.
+    Rows<BuffInfoData> GetBuffSkillNotMe(int heroIndex, BuffInfoData::kIF_TYPE type) const;
+    Rows<BuffInfoData> GetBuffSkillAll(BuffInfoData::kIF_TYPE type) const;
+    static std::vector<int> ParseUnitInstanceIds(const std::vector<BaseUnit*>& list);
+    /// Casts without aiming, at a random living enemy.
+    void ActuationSkill(const Row<SkillInfoData>& data);
+
     // ---- Chests, relics and the shop (in_game_manager_economy.cpp)
 
     /// Draws what a chest holds. Granting it is the caller's transaction.
@@ -288,6 +306,10 @@ private:
         return units;
     }
     void SummonPet(const std::type_info& petClass, float value, int heroIndex, int petIndex);
+
+    /// Picks the row's targets, and gives them its effects.
+    void ActuationBuff(int heroIndex, const Row<BuffInfoData>& data);
+    void ActuationBuff(int heroIndex, const std::vector<int>& targets, const BuffInfoData& data);
 
     Row<HeroInfoData> FindHeroInfo(int heroIndex) const;
     /// The hero's own buff of that index, or the relic bound to it.
