@@ -22,12 +22,17 @@ protected:
     void StartBattle(int stage = 1, int wave = 1, std::string_view player = kVETERAN,
                      game::kRUN_BUFF buff = game::kRUN_BUFF::None) {
         StartInLobby(player);
+        EnterBattle(stage, wave, buff);
+    }
+
+    /// The same from the lobby of a game that is running.
+    static void EnterBattle(int stage, int wave, game::kRUN_BUFF buff = game::kRUN_BUFF::None) {
         Battle().InitInGameData(stage);
         for (int passed = 1; passed < wave; ++passed) Battle().MoveToNextWave();
         Battle().PlayGame(buff);
     }
 
-    /// The same, and starts the wave at once, without the ability that it may offer.
+    /// Starts the battle and at once its wave, without the ability that it may offer.
     void StartFight(int stage = 1, int wave = 1, std::string_view player = kVETERAN) {
         StartBattle(stage, wave, player);
         BeginWave();
