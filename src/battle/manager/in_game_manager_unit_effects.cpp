@@ -1,3 +1,4 @@
+#include "battle/effects/status_marks.h"
 #include "battle/manager/battle_pools.h"
 #include "battle/manager/in_game_manager.h"
 #include "battle/screens/ui_in_game.h"
@@ -40,7 +41,7 @@ void InGameManager::HeroRevive(int, const std::vector<int>& instanceIds) {
 void InGameManager::HeroTemporaryShield(float value, const std::vector<int>& instanceIds) {
     for (BaseUnit* hero : FindUnits(kUNIT_TYPE::Hero, instanceIds)) {
         hero->GetData()->ShieldTime = value;
-        //> if (auto* shield = PopOnField<Shield>(hero->GetNode())) shield->UpdateData(hero, value);
+        if (auto* shield = PopOnField<Shield>(hero->GetNode())) shield->UpdateData(hero, value);
     }
     PlayEffect(kSOUND_EFFECT::Shield);
 }
@@ -85,12 +86,11 @@ void InGameManager::HeroDecreaseCooldownDelay(float value, const std::vector<int
 void InGameManager::PoisonMagic(float value, int heroIndex, int, const std::vector<int>& instanceIds) {
     const HeroUnit* hero = GetHero(heroIndex);
     if (!hero) return;
-    [[maybe_unused]] const int damage = PercentOf(value, static_cast<float>(hero->GetData()->Attack));
+    const int damage = PercentOf(value, static_cast<float>(hero->GetData()->Attack));
     for (const int instanceId : instanceIds) {
         auto* enemy = GetUnit<EnemyUnit>(instanceId);
         if (!enemy) continue;
-        //> if (auto* poison = PopOnField<Poison>(enemy->GetNode())) poison->UpdateData(enemy, damage,
-        //Constants::kVALUE_LASTING_MAGIC_DURATION);
+        if (auto* poison = PopOnField<Poison>(enemy->GetNode())) poison->UpdateData(enemy, damage, Constants::kVALUE_LASTING_MAGIC_DURATION);
     }
 }
 
@@ -99,7 +99,7 @@ void InGameManager::ActuationGroggy(float time, const std::vector<int>& instance
         enemy->GetData()->DebuffTime = time;
         if (enemy->IsState(kUNIT_STATE::Groggy)) continue;
         enemy->SetState(kUNIT_STATE::Groggy);
-        //> if (auto* stars = PoolManager::Instance().Pop<GroggyDebuff>(&enemy->GetNode())) stars->SetTime(time);
+        if (auto* stars = PoolManager::Instance().Pop<GroggyDebuff>(&enemy->GetNode())) stars->SetTime(time);
     }
     PlayEffect(kSOUND_EFFECT::Stun);
 }
@@ -117,7 +117,8 @@ Row<HeroInfoData> InGameManager::CreatePetData(int heroIndex, int petIndex, floa
 //>     const auto heroCell = GetHeroMatrix(heroIndex);
 //>     const auto cell = battle && heroCell ? PathFinder::Instance().FindEmptyTile(*heroCell) : std::nullopt;
 //>     auto* pet = cell ? dynamic_cast<BasePet*>(PoolManager::Instance().Pop(petClass, battle->UnitParent())) :
-//nullptr; >     if (!pet) return;
+//> nullptr;
+//>     if (!pet) return;
 //>
 //>     pet->UpdateUnit(CreatePetData(heroIndex, petIndex, value, 1), *cell, heroIndex);
 //>     AddUnit(pet);

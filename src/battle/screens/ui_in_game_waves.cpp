@@ -52,7 +52,7 @@ void UIInGame::WaveStart() {
     InGameManager& battle = InGameManager::Instance();
     for (HeroUnit* hero : battle.FindUnitOfNotState<HeroUnit>(kUNIT_STATE::Dead)) {
         if (battle.GetCurrentWaveNo() == 1) {
-            //> battle.ActuationBuff(hero->GetUnitIndex(), BuffInfoData::kIF_TYPE::EnterStage);
+            battle.ActuationBuff(hero->GetUnitIndex(), BuffInfoData::kIF_TYPE::EnterStage);
         } else {
             hero->ResetBuffSkill();
         }

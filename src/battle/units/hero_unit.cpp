@@ -37,8 +37,8 @@ void PlayFootsteps() {
 void HeroUnit::UpdateUnit(Row<HeroInfoData> data, int row, int col) {
     const int index = data->INDEX;
     BaseUnit::UpdateUnit(std::move(data), row, col, kUNIT_TYPE::Hero);
-    //> InGameManager::Instance().AddBuffSkill(m_ListOfBuffDelayDatas, index, kIF_TYPE::EnterWave);
-    //> InGameManager::Instance().AddBuffSkill(m_ListOfBuffDelayDatas, index, kIF_TYPE::RepeatDelay);
+    InGameManager::Instance().AddBuffSkill(m_ListOfBuffDelayDatas, index, kIF_TYPE::EnterWave);
+    InGameManager::Instance().AddBuffSkill(m_ListOfBuffDelayDatas, index, kIF_TYPE::RepeatDelay);
     m_FirstMatrix = GetMatrixData();
 
     ShowAsGhost(false);

@@ -63,6 +63,7 @@ private:
     void EndGhostMode();
     void DisposeArousal();
     void ClearWaveAbilities();
+    void AimColorBuff(const BuffInfoData& data);
     void CastColorBuff(const BuffInfoData& data, int targetId, engine::Vec2 position);
 
     float kGHOST_ALPHA = 0.5f;

@@ -1,6 +1,12 @@
+#include <algorithm>
+
+#include "battle/buffs/color_buffs.h"
+#include "battle/effects/field_spells.h"
+#include "battle/effects/probes.h"
 #include "battle/manager/battle_pools.h"
 #include "battle/manager/in_game_manager.h"
 #include "battle/units/hero_unit.h"
+#include "data/arithmetic.h"
 #include "data/constants.h"
 #include "engine/core/time.h"
 #include "framework/sound/sound_manager.h"
@@ -11,8 +17,8 @@ using namespace Kelvarine;
 using kIF_TYPE = BuffInfoData::kIF_TYPE;
 using kDELAY_TYPE = BuffDelayData::kBUFF_DELAY_TYPE;
 
-void HeroUnit::Trigger([[maybe_unused]] kIF_TYPE type) {
-    //> if (m_Data) InGameManager::Instance().ActuationBuff(GetUnitIndex(), type);
+void HeroUnit::Trigger(kIF_TYPE type) {
+    if (m_Data) InGameManager::Instance().ActuationBuff(GetUnitIndex(), type);
 }
 
 void HeroUnit::FrameStep() {
@@ -33,8 +39,7 @@ void HeroUnit::StepTimedBuffs() {
         const bool repeats = timer.DELAY_TYPE == kDELAY_TYPE::Repeat;
         timer.DELAY = timer.MAX_DELAY;
         if (!repeats) timer.DELAY_TYPE = kDELAY_TYPE::None;
-        //> InGameManager::Instance().ActuationBuff(GetUnitIndex(), timer.INDEX, repeats ? kIF_TYPE::RepeatDelay :
-        //kIF_TYPE::EnterWave);
+        InGameManager::Instance().ActuationBuff(GetUnitIndex(), timer.INDEX, repeats ? kIF_TYPE::RepeatDelay : kIF_TYPE::EnterWave);
     }
 }
 
@@ -78,15 +83,14 @@ void HeroUnit::EndGhostMode() {
 void HeroUnit::EnableMeteorMode(int value) {
     m_MeteorValue = value;
     if (value == 0) return;
-    //> if (auto* meteor = PoolManager::Instance().Pop<Meteor>()) meteor->UpdateUI(GetUnitIndex(),
-    //static_cast<float>(value));
+    if (auto* meteor = PoolManager::Instance().Pop<Meteor>()) meteor->UpdateUI(GetUnitIndex(), static_cast<float>(value));
     PlayEffect(kSOUND_EFFECT::AbilityDefault);
 }
 
 void HeroUnit::EnableBigPoisonMode(int value) {
     m_BigPoisonValue = value;
     if (value == 0) return;
-    //> if (auto* poison = PoolManager::Instance().Pop<BigPoison>()) poison->UpdateUI(static_cast<float>(value));
+    if (auto* poison = PoolManager::Instance().Pop<BigPoison>()) poison->UpdateUI(static_cast<float>(value));
     PlayEffect(kSOUND_EFFECT::AbilityDefault);
 }
 
@@ -99,6 +103,50 @@ void HeroUnit::EnableShieldMode(int value) {
 
 void HeroUnit::ClearWaveAbilities() {
     m_MeteorValue = m_BigPoisonValue = m_ShieldValue = 0;
+}
+
+void HeroUnit::ActuationBuff(const BuffInfoData& data) {
+    InGameManager& battle = InGameManager::Instance();
+    if (data.RELIC_INDEX == Constants::kRELIC_SKILL_LV_1) {
+        battle.ActuationSkill(battle.GetActiveSkillData(GetUnitIndex(), 1));
+    } else if (data.RELIC_INDEX == Constants::kRELIC_SKILL_MAX) {
+        const Rows<SkillInfoData> skills = battle.GetHeroEquipSkill(GetUnitIndex());
+        if (!skills.empty()) battle.ActuationSkill(std::ranges::max(skills, {}, &SkillInfoData::INDEX));
+    } else {
+        AimColorBuff(data);
+    }
+}
+
+void HeroUnit::AimColorBuff(const BuffInfoData& data) {
+    PoolManager& pools = PoolManager::Instance();
+    const auto castOnAllIn = [&](EnemyProbe* probe) {
+        if (probe) probe->SetCallback(Guard([this, data](int enemyId) { CastColorBuff(data, enemyId, Vec2{0}); }));
+    };
+
+    switch (data.TARGET) {
+    case BuffInfoData::kTARGET::Hero:
+        return CastColorBuff(data, 0, Vec2{0});
+    case BuffInfoData::kTARGET::EnemyAroundHero:
+        return castOnAllIn(pools.Pop<EnemyAroundHeroArea>(&GetNode()));
+    case BuffInfoData::kTARGET::HeroUp:
+        return castOnAllIn(pools.Pop<CheckHeroAheadArea>(&GetNode()));
+    case BuffInfoData::kTARGET::RndArea:
+        if (CheckRandomArea* area = pools.Pop<CheckRandomArea>()) {
+            const Vec2 position = area->GetRandomPosition();
+            area->DisposeObject();
+            CastColorBuff(data, 0, position);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void HeroUnit::CastColorBuff(const BuffInfoData& data, int targetId, Vec2 position) {
+    if (!m_Data) return;
+    const int percent = InGameManager::Instance().GetBuffSkillValue(data, GetUnitIndex());
+    const int damage = PercentOf(static_cast<float>(percent), static_cast<float>(m_Data->Attack));
+    StartColorBuff(*this, data.INDEX, damage, targetId, position);
 }
 
 }  // namespace game
