@@ -90,7 +90,8 @@ void InGameManager::PoisonMagic(float value, int heroIndex, int, const std::vect
     for (const int instanceId : instanceIds) {
         auto* enemy = GetUnit<EnemyUnit>(instanceId);
         if (!enemy) continue;
-        if (auto* poison = PopOnField<Poison>(enemy->GetNode())) poison->UpdateData(enemy, damage, Constants::kVALUE_LASTING_MAGIC_DURATION);
+        if (auto* poison = PopOnField<Poison>(enemy->GetNode()))
+            poison->UpdateData(enemy, damage, Constants::kVALUE_LASTING_MAGIC_DURATION);
     }
 }
 

@@ -39,7 +39,8 @@ void HeroUnit::StepTimedBuffs() {
         const bool repeats = timer.DELAY_TYPE == kDELAY_TYPE::Repeat;
         timer.DELAY = timer.MAX_DELAY;
         if (!repeats) timer.DELAY_TYPE = kDELAY_TYPE::None;
-        InGameManager::Instance().ActuationBuff(GetUnitIndex(), timer.INDEX, repeats ? kIF_TYPE::RepeatDelay : kIF_TYPE::EnterWave);
+        InGameManager::Instance().ActuationBuff(GetUnitIndex(), timer.INDEX,
+                                                repeats ? kIF_TYPE::RepeatDelay : kIF_TYPE::EnterWave);
     }
 }
 
@@ -83,7 +84,8 @@ void HeroUnit::EndGhostMode() {
 void HeroUnit::EnableMeteorMode(int value) {
     m_MeteorValue = value;
     if (value == 0) return;
-    if (auto* meteor = PoolManager::Instance().Pop<Meteor>()) meteor->UpdateUI(GetUnitIndex(), static_cast<float>(value));
+    if (auto* meteor = PoolManager::Instance().Pop<Meteor>())
+        meteor->UpdateUI(GetUnitIndex(), static_cast<float>(value));
     PlayEffect(kSOUND_EFFECT::AbilityDefault);
 }
 
@@ -124,21 +126,17 @@ void HeroUnit::AimColorBuff(const BuffInfoData& data) {
     };
 
     switch (data.TARGET) {
-    case BuffInfoData::kTARGET::Hero:
-        return CastColorBuff(data, 0, Vec2{0});
-    case BuffInfoData::kTARGET::EnemyAroundHero:
-        return castOnAllIn(pools.Pop<EnemyAroundHeroArea>(&GetNode()));
-    case BuffInfoData::kTARGET::HeroUp:
-        return castOnAllIn(pools.Pop<CheckHeroAheadArea>(&GetNode()));
-    case BuffInfoData::kTARGET::RndArea:
-        if (CheckRandomArea* area = pools.Pop<CheckRandomArea>()) {
-            const Vec2 position = area->GetRandomPosition();
-            area->DisposeObject();
-            CastColorBuff(data, 0, position);
-        }
-        return;
-    default:
-        return;
+        case BuffInfoData::kTARGET::Hero: return CastColorBuff(data, 0, Vec2{0});
+        case BuffInfoData::kTARGET::EnemyAroundHero: return castOnAllIn(pools.Pop<EnemyAroundHeroArea>(&GetNode()));
+        case BuffInfoData::kTARGET::HeroUp: return castOnAllIn(pools.Pop<CheckHeroAheadArea>(&GetNode()));
+        case BuffInfoData::kTARGET::RndArea:
+            if (CheckRandomArea* area = pools.Pop<CheckRandomArea>()) {
+                const Vec2 position = area->GetRandomPosition();
+                area->DisposeObject();
+                CastColorBuff(data, 0, position);
+            }
+            return;
+        default: return;
     }
 }
 

@@ -38,7 +38,10 @@ TEST_F(UnitTest, AHeroMarchesUpThreeRowsBeforeItGivesChase) {
         EXPECT_EQ(m_Hero->GetMatrixData(), (MatrixData{row, HeroColumn()}));
         EXPECT_FALSE(BattleGrid().IsMoveAble(row, HeroColumn())) << "claimed before the walk";
         EXPECT_TRUE(BattleGrid().IsMoveAble(row + 1, HeroColumn()));
-        EXPECT_NEAR(SecondsUntil([&] { return m_Hero->GetMatrixData() != MatrixData{row, HeroColumn()}; }), 0.5f, kFEW_FRAMES);
+        EXPECT_NEAR(SecondsUntil([&] {
+                        return m_Hero->GetMatrixData() != MatrixData{row, HeroColumn()};
+                    }),
+                    0.5f, kFEW_FRAMES);
     }
     EXPECT_EQ(m_Hero->GetMatrixData().ROW, 4);
     Until([&] { return m_Hero->IsState(kSTATE::Attack); });
@@ -112,7 +115,8 @@ TEST_F(UnitTest, NothingThatComesLateSetsADeadOrPooledUnitGoing) {
     EXPECT_FALSE(dead.GetNode().IsActive()) << "hidden by the end of its clip";
     EXPECT_TRUE(pooled.IsState(kSTATE::None));
     EXPECT_EQ(RunRecord().KILL.at(0)->KILL_COUNT, 1);
-    for (const MatrixData cell : {MatrixData{6, HeroColumn()}, {3, 3}, {2, 2}}) EXPECT_TRUE(BattleGrid().IsMoveAble(cell));
+    for (const MatrixData cell : {MatrixData{6, HeroColumn()}, {3, 3}, {2, 2}})
+        EXPECT_TRUE(BattleGrid().IsMoveAble(cell));
 }
 
 TEST_F(UnitTest, AStepWithoutATargetWaits) {
