@@ -7,6 +7,7 @@
 #include "engine/core/files.h"
 #include "engine/scene/template.h"
 #include "engine/storage/preferences.h"
+#include "services/connect_services.h"
 
 namespace game {
 
@@ -43,6 +44,7 @@ App::App(Environment environment) : m_Engine(std::move(environment)) {
 void App::Start(std::string_view scene) {
     const auto first = Resources::Load<Template>(scene);
     if (!first) throw std::runtime_error(fmt::format("the assets lack {}", scene));
+    ConnectServices();
     first->Instantiate(nullptr);
 }
 

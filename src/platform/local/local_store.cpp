@@ -53,7 +53,7 @@ public:
             const auto product = FindProduct(id);
             if (!product) return Fail(id, kPURCHASE_FAILURE::ProductUnavailable);
             if (!product->transactionID.empty()) return EndSale(id);
-            OpenPurchaseSheet(Listing(id)["title"].AsInt(), product->metadata.priceText,
+            OpenPurchaseSheet(id, Listing(id)["title"].AsInt(), product->metadata.priceText,
                               std::bind_front(&LocalStore::OnSheetClosed, this, id));
         });
     }

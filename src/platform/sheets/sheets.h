@@ -24,7 +24,7 @@ struct SheetHost {
 /// Runs once, as the sheet closes. The back key declines.
 using SheetAnswer = std::function<void(bool isAccepted)>;
 
-void OpenPurchaseSheet(int titleText, const std::string& price, SheetAnswer answer);
+void OpenPurchaseSheet(const std::string& productId, int titleText, const std::string& price, SheetAnswer answer);
 /// Accepted when the player stayed to the end of the countdown.
 void OpenAdSheet(bool isRewarded, SheetAnswer answer);
 void OpenOfferwallSheet(int reward, SheetAnswer answer);
