@@ -14,8 +14,14 @@ TEST_F(Sheets, SuspendTheGameFitInBothLanguagesAndTakeTheBackKey) {
         {"PurchaseSheet", [] { OpenPurchaseSheet("603", 8113, "$99.99", {}); }},
         {"AdSheet", [] { OpenAdSheet(true, {}); }},
         {"OfferwallSheet", [] { OpenOfferwallSheet(25, {}); }},
-        {"AchievementSheet", [] { OpenAchievementSheet({"start_game", "stage_1_clear"}); }},
-        {"LeaderboardSheet", [] { OpenLeaderboardSheet({12480, 960, 75}); }},
+        {"AchievementSheet",
+         [] {
+             OpenAchievementSheet({"start_game", "stage_1_clear"});
+         }},
+        {"LeaderboardSheet",
+         [] {
+             OpenLeaderboardSheet({12480, 960, 75});
+         }},
         {"SignInSheet", [] { OpenSignInSheet({}); }},
         {"PostSheet", [] { OpenPostSheet("", {}); }},
         {"LinkSheet", [] { OpenLinkSheet("https://example.org/" + std::string(300, 'w')); }}};
@@ -29,7 +35,6 @@ TEST_F(Sheets, SuspendTheGameFitInBothLanguagesAndTakeTheBackKey) {
             const std::int64_t frame = engine::Time::Frame();
             open();
             Wait(0.5f);
-            Shot("/tmp/services-" + language + name + ".png");//TMP
             EXPECT_EQ(engine::Time::Frame(), frame);
             const playtest::State state = GetState();
             EXPECT_EQ(state.layers.back(), name);

@@ -25,7 +25,8 @@ TEST_F(Analytics, NamesAndMilestonesReachAllThreeBackEnds) {
         {[&] { log.StageClear(6, 25); }, "Stage6-1_Clear; Stage6-10_Clear; Stage6-20_Clear"},
         {[&] { log.HeroLevelUp(kHERO::Red, 10), log.HeroLevelUp(kHERO::Red, 20); }, "Red_Level_20"},
         {[&] { levelAll(9), levelAll(10); }, "Total_Level_50"},
-        {[&] { log.SkillMaxLevel(kHERO::Blue, 2), log.BuffMaxLevel(kHERO::Green, 4); }, "Blue_Skill_2_10; Green_Buff_4_10"},
+        {[&] { log.SkillMaxLevel(kHERO::Blue, 2), log.BuffMaxLevel(kHERO::Green, 4); },
+         "Blue_Skill_2_10; Green_Buff_4_10"},
         {[&] { log.ObtainRelic(1101), log.EquipRelic(1102); }, "Parts_Get_1101; Parts_Use_1102"},
         {[&] { log.UseGold(6000), log.UseGold(6000), log.UseGold(38000); }, "Gold_Use_50000"},
         {[&] { log.UseGem(100), log.UsePiece(500), log.UsePiece(1); }, "Ruby_Use_100; Bone_Use_500"},
@@ -43,7 +44,8 @@ TEST_F(Analytics, NamesAndMilestonesReachAllThreeBackEnds) {
     log.PurchaseShop(*InGameManager::Instance().GetShopData(std::string("611")));
     EXPECT_EQ(Events("cloud"), "Cash_Purchase");
     EXPECT_EQ(Events("social"), "Cash_Purchase; purchase amount=0.99 currency=USD");
-    EXPECT_EQ(Events("attribution"), "Cash_Purchase; Cash_Purchase_611 af_content_id=611 af_currency=USD af_revenue=0.99");
+    EXPECT_EQ(Events("attribution"),
+              "Cash_Purchase; Cash_Purchase_611 af_content_id=611 af_currency=USD af_revenue=0.99");
 }
 
 TEST_F(Analytics, TheLogKeepsNoSecretAndStaysSmall) {

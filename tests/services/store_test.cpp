@@ -1,7 +1,8 @@
+#include "platform/store.h"
+
 #include "battle/manager/in_game_manager.h"
 #include "data/constants.h"
 #include "data/data_manager.h"
-#include "platform/store.h"
 #include "services/iap_manager.h"
 #include "services/services_fixture.h"
 
@@ -16,7 +17,8 @@ protected:
     static bool IsPending() { return !platform::Store::Get().FindProduct(kGEMS)->transactionID.empty(); }
     static int Reward() { return InGameManager::Instance().GetShopData(std::string(kGEMS))->REWARD.at(0).QTY; }
     static int Gems() {
-        const auto row = FindRow(DataManager::Instance().GetUserData().ITEM, &ItemData::ITEM_CODE, Constants::kITEM_GEM);
+        const auto row =
+            FindRow(DataManager::Instance().GetUserData().ITEM, &ItemData::ITEM_CODE, Constants::kITEM_GEM);
         return row ? row->QTY : 0;
     }
 
