@@ -16,6 +16,7 @@ namespace {
 using namespace Constants;
 
 constexpr int kTEXT_REVIEW_REQUEST = 10220;
+constexpr int kTEXT_NO_STORE_PAGE = 63309;
 constexpr int kLOCAL_TEXT_REVIEW_LATER = 10221;
 constexpr int kLOCAL_TEXT_REVIEW_NOW = 10222;
 
@@ -45,11 +46,15 @@ void PopupManager::ShowReviewPopup() {
     if (!box) return;
     box->MainBundleText(kTEXT_REVIEW_REQUEST);
     box->LeftButtonLocalSetting(kLOCAL_TEXT_REVIEW_LATER, kPOPUP_CANCEL_BUTTON, nullptr);
-    box->RightButtonLocalSetting(
-        kLOCAL_TEXT_REVIEW_NOW, kPOPUP_CONFIRM_BUTTON, [address = DataManager::Instance().GetStoreURL()] {
-            UtilManager::Instance().OpenURL(address, [] { NetworkManager::Instance().ReqReview(); });
-        });
+    box->RightButtonLocalSetting(kLOCAL_TEXT_REVIEW_NOW, kPOPUP_CONFIRM_BUTTON,
+                                 [this] { ShowStorePage([] { NetworkManager::Instance().ReqReview(); }); });
     box->Show();
+}
+
+void PopupManager::ShowStorePage(Action onReturn) {
+    const std::string address = DataManager::Instance().GetStoreURL();
+    if (address.empty()) return ShowToast(kTEXT_NO_STORE_PAGE);
+    UtilManager::Instance().OpenURL(address, std::move(onReturn));
 }
 
 void PopupManager::ShowToast(int textId) {

@@ -28,6 +28,8 @@ public:
     /// Asks for a review in the store.
     void ShowReviewPopup();
 
+    /// Opens the game's page in the store, or says that there is none. `onReturn` runs when the player is back.
+    void ShowStorePage(std::function<void()> onReturn = {});
     /// Shows a server text for a moment.
     void ShowToast(int textId);
     /// Pushes UIObtainItem, showing one reward.

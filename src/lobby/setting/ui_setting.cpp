@@ -15,7 +15,6 @@ namespace game {
 namespace {
 
 constexpr float kMUSIC_VOLUME = 0.9f;
-constexpr int kTEXT_NO_STORE_PAGE = 63309;
 
 }  // namespace
 
@@ -67,12 +66,7 @@ void UISetting::OnTouchLanguage() {
 }
 
 void UISetting::OnTouchService() {
-    const std::string address = DataManager::Instance().GetStoreURL();
-    if (address.empty()) {
-        PopupManager::Instance().ShowToast(kTEXT_NO_STORE_PAGE);
-    } else {
-        UtilManager::Instance().OpenURL(address);
-    }
+    PopupManager::Instance().ShowStorePage();
     PlayEffect(kSOUND_EFFECT::ButtonClick);
 }
 

@@ -1,0 +1,160 @@
+#include <fmt/core.h>
+
+#include "data/constants.h"
+#include "framework/resources/preference_manager.h"
+#include "support/content_server.h"
+#include "support/lobby_test.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using Names = std::vector<std::string>;
+
+constexpr auto kBOX_BUTTON = "UIPopUpButton.OnTouchButton";
+constexpr int kCONFIRM = 0, kCANCEL = 1;
+constexpr auto kFAILURE = "could not be loaded";
+
+/// The game beside its two servers, which at first hold just what it ships with.
+class ContentCheck : public LobbyTest, public ContentServer {
+protected:
+    ContentCheck() {
+        for (const char* name : {"atlas", "animator", "bg", "scripts", "bgm", "effect"}) {
+            m_Bundles[name] = ReadFile(ProgramFolder() + "/assets/shipped/AOS/" + name).value();
+        }
+        Publish(m_Bundles);
+        m_Functions->Post("/onGetServerData", [this](const httplib::Request&, httplib::Response& response) {
+            const std::string record = fmt::format(
+                R"({{"PLATFORM":{{"AOS":{{"BUNDLE_VERSION":3,"ESSENTIAL_VERSION":{},"REVIEW_VERSION":{},"URL":"{}"}}}}}})",
+                m_EssentialVersion.load(), m_ReviewVersion.load(), m_HasStorePage ? "https://store.test/game" : "");
+            response.set_content(Json(Json::Object{{"result", record}}).Dump(), "application/json");
+        });
+        m_Launch.settings = Json::Object{{"functions_url", m_Functions.Url()}, {"content_url", m_Server.Url("/")}};
+    }
+
+    /// A first start, which fills the cache from the shipped bundles, and the beginning of a second.
+    void StartAgain() {
+        StartInLobby();
+        EXPECT_EQ(TakeAsked(), Names{});
+        Restart();
+    }
+
+    /// Publishes the scripts with a change to one of their tables.
+    void PublishChange(const std::string& table, std::string_view from, std::string_view to) {
+        const std::string name = Kelvarine::AssetBundleConstants().BundleTargetDirectory + "Scripts/" + table + ".json";
+        Files entries = Unzip(m_Bundles["scripts"]);
+        entries.at(name).replace(entries.at(name).find(from), from.size(), to);
+        m_Bundles["scripts"] = Zip(entries);
+        Publish(m_Bundles);
+    }
+    void PublishNewStageName() { PublishChange("STRING_SERVER", "1. Whispering Woods", "1. Shouting Woods"); }
+
+    /// Waits for a message box, which the back key must leave alone, and touches one of its buttons.
+    void Answer(std::string_view expectedText, int button) {
+        Until(kBOX_BUTTON);
+        Back();
+        Wait(0.3f);
+        const playtest::State state = GetState();
+        ASSERT_TRUE(state.Shows(expectedText)) << expectedText;
+        EXPECT_EQ(state.warnings, Names{});
+        Tap(kBOX_BUTTON, button);
+    }
+
+    static bool HasCompletedACheck() { return Kelvarine::PreferenceManager::Instance().HasKey(kPREFERENCE::FirstOpen); }
+
+    Files m_Bundles;
+    std::atomic<int> m_EssentialVersion = 0, m_ReviewVersion = 0;
+    std::atomic<bool> m_HasStorePage = true;
+    LoopbackServer m_Functions;
+};
+
+TEST_F(ContentCheck, AChangedBundleIsOfferedWithItsSizeAndDownloadedAlone) {
+    PublishNewStageName();
+    StartAgain();
+
+    const std::string size = fmt::format("{:.2f} MB", static_cast<double>(m_Bundles["scripts"].size()) / (1 << 20));
+    Answer(size, kCANCEL);
+    EXPECT_FALSE(CanTouch("UITitle.OnTouchToStart"));
+    Answer(size, kCONFIRM);
+    EnterLobby();
+    EXPECT_TRUE(ShowsText("Shouting Woods"));
+    EXPECT_EQ(TakeAsked(), (Names{"BundleData.json", "AOS", "scripts"}));
+
+    Restart();
+    EnterLobby();
+    EXPECT_TRUE(ShowsText("Shouting Woods"));
+    EXPECT_EQ(TakeAsked(), Names{"BundleData.json"});
+}
+
+TEST_F(ContentCheck, ABuildUnderReviewKeepsToTheShippedBundles) {
+    PublishNewStageName();
+    m_ReviewVersion = Constants::kVERSION_CODE;
+    StartAgain();
+    EnterLobby();
+    EXPECT_TRUE(ShowsText("Whispering Woods"));
+    EXPECT_EQ(TakeAsked(), Names{});
+}
+
+TEST_F(ContentCheck, AnOutdatedClientIsSentToTheStoreAtEveryReturn) {
+    m_EssentialVersion = Constants::kVERSION_CODE + 1;
+    Start();
+    TapWhenReady("LinkSheet.OnDecline");
+    Until("LinkSheet.OnDecline");
+    EXPECT_TRUE(ShowsText("store.test/game"));
+    EXPECT_FALSE(HasCompletedACheck());
+
+    m_EssentialVersion = 0;
+    Tap("LinkSheet.OnDecline");
+    EnterLobby();
+    EXPECT_TRUE(HasCompletedACheck());
+}
+
+TEST_F(ContentCheck, AnOutdatedClientWithNoStorePageIsToldSo) {
+    m_EssentialVersion = Constants::kVERSION_CODE + 1;
+    m_HasStorePage = false;
+    Start();
+    Answer("out of date", kCONFIRM);
+    Answer("out of date", kCANCEL);
+    EXPECT_TRUE(HasQuit());
+    EXPECT_FALSE(HasCompletedACheck());
+}
+
+TEST_F(ContentCheck, BothWaysOutOfABrokenDownloadLeadToTheLobby) {
+    PublishNewStageName();
+    Break("scripts", kFAULT::Cut);
+    StartAgain();
+    Answer("MB", kCONFIRM);
+    Answer(kFAILURE, kCANCEL);
+    EnterLobby();
+    EXPECT_TRUE(ShowsText("Whispering Woods"));
+
+    Restart();
+    Answer("MB", kCONFIRM);
+    Until(kBOX_BUTTON);
+    Break("scripts", kFAULT::None);
+    Answer(kFAILURE, kCONFIRM);
+    Answer("MB", kCONFIRM);
+    EnterLobby();
+    EXPECT_TRUE(ShowsText("Shouting Woods"));
+}
+
+TEST_F(ContentCheck, AnUnreadableTableIsFetchedAgainAndNeverPlayedWith) {
+    PublishChange("PATTERN_INFO", "[", "[[");
+    StartAgain();
+    Answer("MB", kCONFIRM);
+    Answer(kFAILURE, kCONFIRM);
+    Answer("MB", kCONFIRM);
+    Answer(kFAILURE, kCANCEL);
+    EnterLobby();
+    EXPECT_TRUE(ShowsText("Best wave 0/"));
+}
+
+TEST_F(ContentCheck, AManifestWithNoBundlesIsAFailure) {
+    Publish({});
+    StartAgain();
+    Answer(kFAILURE, kCANCEL);
+    EnterLobby();
+}
+
+}  // namespace
+}  // namespace game

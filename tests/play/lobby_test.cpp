@@ -1,0 +1,231 @@
+#include "support/lobby_test.h"
+
+#include <fmt/core.h>
+
+#include "battle/manager/in_game_manager.h"
+#include "engine/audio/audio_source.h"
+#include "framework/resources/preference_manager.h"
+#include "framework/util/util_manager.h"
+#include "lobby/chapter/ui_chapter_slot.h"
+#include "lobby/quest/ui_quest_progress.h"
+#include "lobby/shell/ui_lobby_button.h"
+#include "platform/switchboard.h"
+#include "widgets/sprite.h"
+
+namespace game {
+namespace {
+
+constexpr auto kBOX_BUTTON = "UIPopUpButton.OnTouchButton";
+
+class Lobby : public LobbyTest {
+protected:
+    static float Volume(kTAG source) { return UtilManager::Instance().FindObject<AudioSource>(source)->Volume(); }
+    static bool IsLit(const Component& screen, std::string_view badge) {
+        return screen.GetNode().Find(badge)->GetComponent<Sprite>()->IsEnabled();
+    }
+    void Browse(std::string_view direction, int pages) {
+        for (int i = 0; i < pages; ++i) Tap(fmt::format("UIChapter.OnTouch{}Stage", direction));
+    }
+};
+
+TEST_F(Lobby, AFirstAndASecondStartReachTheChapterTabWithoutAWait) {
+    for (const bool isFirst : {true, false}) {
+        isFirst ? Start() : Restart();
+        Until("UILogo", 0.1f);
+        Back();
+        Until("UITitle", 1.5f);
+        EXPECT_FALSE(CanTouch("UITitle.OnTouchToStart"));
+        Until("UITitle.OnTouchToStart", 1);
+        Back();
+        EnterLobby();
+
+        const playtest::State state = GetState();
+        EXPECT_EQ(state.layers, (std::vector<std::string>{"UILobby", "UITopBar", "UILobbyButton", "UIChapter"}));
+        EXPECT_EQ(state.sounds, std::vector<std::string>{"Main"});
+        EXPECT_EQ(state.warnings, std::vector<std::string>{});
+        EXPECT_TRUE(state.CanTouch("UIChapter.OnTouchStart"));
+    }
+}
+
+TEST_F(Lobby, SwitchingTheLanguageRestartsInPlaceAndLeavesNothingBehind) {
+    StartInLobby(R"({"STAGE_NO": 2, "ITEM": [{"ITEM_CODE": 520, "QTY": 4321}]})");
+    const playtest::State first = GetState();
+
+    for (int switches = 1; switches <= 20; ++switches) {
+        Tap("UIChapter.OnTouchSetting");
+        TapWhenReady("UISetting.OnTouchLanguage");
+        ASSERT_TRUE(IsActive("UITitle"));
+        EnterLobby();
+
+        const playtest::State state = GetState();
+        ASSERT_TRUE(state.Shows(switches % 2 ? "불볕 사막" : "Sunscorch Dunes"));
+        ASSERT_EQ(state.player, first.player);
+        ASSERT_EQ(state.nodes, first.nodes);
+    }
+
+    // The store has started anew, and one purchase is still granted once.
+    Tap("UIChapter.OnTouchBuyNoAds");
+    TapWhenReady("PurchaseSheet.OnAccept");
+    Wait(1);
+    EXPECT_EQ(Owned(590), 1);
+}
+
+TEST_F(Lobby, ASoundSwitchOutlivesQuittingWithTheSettingsOpen) {
+    StartInLobby();
+    Tap("UIChapter.OnTouchSetting");
+    Wait(0.3f);
+    GetState();
+    Tap("UISetting.OnTouchEffect");
+    EXPECT_FALSE(GetState().Played("ButtonClick"));
+    EXPECT_FLOAT_EQ(Volume(kTAG::AudioSourceForBGM), 0.9f);
+    Tap("UISetting.OnTouchBGM");
+
+    Back();
+    TapWhenReady(kBOX_BUTTON, 0);
+    ASSERT_TRUE(HasQuit());
+    Restart();
+    Until("UITitle");
+    for (const kTAG source : {kTAG::AudioSourceForBGM, kTAG::AudioSourceForEffect, kTAG::AudioSourceForHeroMove}) {
+        EXPECT_EQ(Volume(source), 0) << EnumName(source);
+    }
+}
+
+TEST_F(Lobby, TheQuitQuestionCanBeDeclinedEitherWay) {
+    StartInLobby();
+    Back();
+    ASSERT_TRUE(IsActive("UIPopUp"));
+    Back();
+    EXPECT_FALSE(IsActive("UIPopUp"));
+    Back();
+    TapWhenReady(kBOX_BUTTON, 1);
+    EXPECT_FALSE(IsActive("UIPopUp"));
+    EXPECT_FALSE(HasQuit());
+}
+
+TEST_F(Lobby, OneTabShowsAtATimeAndTheChosenOneIsWider) {
+    StartInLobby();
+    Tap("UILobbyButton.OnTouchChapter");
+    EXPECT_FALSE(GetState().Played("MoveTap"));
+
+    DataManager::Instance().CheckMoney(510, 1, true);
+    EXPECT_TRUE(GetState().Played("MoveTap"));
+    EXPECT_TRUE(IsActive("UIShop"));
+    EXPECT_FALSE(IsActive("UIChapter"));
+    EXPECT_NEAR(Locate("UILobbyButton.OnTouchShop").x, -360 + 98, 1);
+    EXPECT_NEAR(Locate("UILobbyButton.OnTouchTalent").x, 360 - 65.5, 1);
+
+    Tap("UILobbyButton.OnTouchChapter");
+    EXPECT_TRUE(IsActive("UIChapter"));
+    EXPECT_FALSE(IsActive("UIShop"));
+}
+
+TEST_F(Lobby, BadgesFollowWhatCanBeOpenedOrRaised) {
+    StartInLobby(R"({"HERO": [{"INDEX": 1}], "ITEM": [{"ITEM_CODE": 551, "QTY": 1}, {"ITEM_CODE": 540, "QTY": 1}]})");
+    DataManager& data = DataManager::Instance();
+    const auto& tabs = Find<UILobbyButton>();
+    EXPECT_FALSE(IsLit(tabs, "relics_badge")) << "the key does not fit the chest";
+    data.AddItem(550, 1);
+    EXPECT_TRUE(IsLit(tabs, "relics_badge"));
+
+    data.UseItem(550, 1);
+    data.AddItem(1101, InGameManager::Instance().GetRelicLevelUpData(2)->NEED_RELIC);
+    EXPECT_FALSE(IsLit(tabs, "heroes_badge"));
+    data.AddItem(520, 1'000'000);
+    EXPECT_TRUE(IsLit(tabs, "heroes_badge"));
+    EXPECT_FALSE(IsLit(tabs, "relics_badge")) << "one copy short";
+    data.AddItem(1101, 1);
+    EXPECT_TRUE(IsLit(tabs, "relics_badge"));
+}
+
+TEST_F(Lobby, TheQuestButtonIsMarkedWhileARewardWaits) {
+    StartInLobby();
+    auto& widget = Find<UIQuestProgress>();
+    const DataManager& data = DataManager::Instance();
+    UserQuestData& quests = Player().QUEST;
+    const auto& hunt = *data.GetQuestMainDatas().front();
+    const auto kills = AddRow(quests.KILL, UserQuestKillData{.ENEMY_INDEX = hunt.ENEMY_INDEX});
+    const auto expect = [&](UIQuestProgress::kSTATE state, bool isMarked) {
+        widget.UpdateUI();
+        EXPECT_EQ(widget.GetState(), state);
+        EXPECT_EQ(IsLit(widget, "badge"), isMarked);
+    };
+
+    expect(UIQuestProgress::kSTATE::Progress, false);
+    kills->KILL_COUNT = data.GetCurrentSubData()->TOTAL_KILL_COUNT;
+    expect(UIQuestProgress::kSTATE::Reward, true);
+
+    quests.OBTAIN_LEVEL = data.GetQuestSubDatas().back()->LEVEL;
+    kills->OBTAIN_LEVEL = 1;
+    kills->KILL_COUNT = hunt.KILL_COUNT[0].COUNT + hunt.KILL_COUNT[1].COUNT - 1;
+    expect(UIQuestProgress::kSTATE::Max, false);
+    ++kills->KILL_COUNT;
+    expect(UIQuestProgress::kSTATE::Max, true);
+}
+
+TEST_F(Lobby, OnlyUnlockedStagesCanBePlayed) {
+    StartInLobby(R"({"STAGE_NO": 2, "BEST_WAVE_NO": 7, "TUTORIAL": true})");
+    EXPECT_TRUE(ShowsText("Best wave 7/"));
+    Browse("Next", 1);
+    EXPECT_TRUE(ShowsText("Best wave 0/"));
+    EXPECT_FALSE(CanTouch("UIChapter.OnTouchStart") || CanTouch("UIChapter.OnTouchAutoSkill"));
+
+    Browse("Prev", 2);
+    Wait(0.5f);
+    EXPECT_TRUE(ShowsText(fmt::format("{0}/{0}", InGameManager::Instance().GetMaxWave(1))));
+    EXPECT_FALSE(CanTouch("UIChapter.OnTouchPrevStage"));
+    EXPECT_EQ(Find<UIChapterSlot>().GetNode().Parent()->Children().size(), 1u) << "the other islands have left";
+    Tap("UIChapter.OnTouchStart");
+    EXPECT_EQ(GetState().run["STAGE_NO"].AsInt(), 1);
+    EXPECT_FALSE(IsActive("UIChapter") || IsActive("UITopBar"));
+}
+
+TEST_F(Lobby, ThePageAfterTheLastStageStartsNothing) {
+    StartInLobby(R"({"STAGE_NO": 7})");
+    EXPECT_TRUE(ShowsText("Hollow Throne"));
+    Browse("Next", 1);
+    EXPECT_FALSE(CanTouch("UIChapter.OnTouchNextStage") || CanTouch("UIChapter.OnTouchSkillBoost"));
+    Tap("UIChapter.OnTouchStart");
+    EXPECT_TRUE(GetState().run.IsNull());
+}
+
+TEST_F(Lobby, TheOfferWaitsForItsVideoAndGivesTheBuffOnlyForAWholeOne) {
+    for (const bool isWatched : {false, true}) {
+        StartInLobby();
+        platform::Switchboard::Get().Set(platform::kSERVICE::Ads, platform::kCONDITION::Late);
+        Tap("UIChapter.OnTouchSkillBoost");
+        TapWhenReady("UIAutoPopup.OnTouchYes");
+        Back();
+        ASSERT_TRUE(IsActive("UIAutoPopup"));
+
+        TapWhenReady(isWatched ? "AdSheet.OnAccept" : "AdSheet.OnDecline");
+        Until("UIInGame", 10);
+        EXPECT_EQ(InGameManager::Instance().GetHeroSkillBoostRate(1), isWatched ? 30 : 0);
+        EXPECT_EQ(PreferenceManager::Instance().LoadInt(kPREFERENCE::BoostAds), isWatched ? 1 : 0);
+    }
+}
+
+TEST_F(Lobby, TheOfferwallTakesThePlaceOfTheNoAdsButtonOnceThatIsBought) {
+    StartInLobby();
+    const Vec2 place = Locate("UIChapter.OnTouchBuyNoAds");
+    Tap(place);
+    TapWhenReady("PurchaseSheet.OnAccept");
+    Wait(1);
+    Restart();
+    EnterLobby();
+    EXPECT_EQ(Locate("UIChapter.OnTouchOfferwall"), place);
+
+    Tap(place);
+    TapWhenReady("OfferwallSheet.OnAccept");
+    Until([] { return Owned(510) > 0; }, 5);
+}
+
+TEST_F(Lobby, AStoreThatIsDownIsReportedAndNothingElseHappens) {
+    m_Launch.settings = Json::Parse(R"({"service_conditions": {"Store": "Failing", "Cloud": "Failing"}})").value();
+    StartInLobby();
+    Tap("UIChapter.OnTouchBuyNoAds");
+    Wait(0.3f);
+    EXPECT_TRUE(ShowsText("store is not available"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+
+#include <zip.h>
+
+#include "engine/core/encoding.h"
+#include "engine/core/files.h"
+#include "engine/core/temp_folder.h"
+#include "framework/bundles/asset_bundle_constants.h"
+#include "support/loopback_server.h"
+
+/// Serves version 3 of the bundles on loopback. A test can change its files and break its transfers.
+class ContentServer {
+public:
+    using Files = std::map<std::string, std::string>;
+    enum class kFAULT { None, NotFound, Cut, Stall };
+
+    ContentServer() {
+        m_Server->Get("/AOS/3/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(m_Mutex);
+            const std::string name = request.matches[1];
+            const kFAULT fault = m_Faults[name];
+            m_Asked.push_back(name);
+            if (fault == kFAULT::NotFound || !m_Files.contains(name)) {
+                response.status = 404;
+            } else if (fault == kFAULT::None) {
+                response.set_content(m_Files[name], "application/octet-stream");
+            } else {
+                m_Server.SendHalf(response, m_Files[name], fault == kFAULT::Stall);
+            }
+        });
+    }
+
+    std::string Zip(const Files& entries) const {
+        const std::string path = m_Drafts.Path("draft.zip");
+        zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        for (const auto& [name, bytes] : entries) {
+            const auto entry =
+                zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+            zip_set_file_compression(archive, entry, ZIP_CM_STORE, 0);
+            zip_file_set_mtime(archive, entry, 0, 0);
+        }
+        zip_close(archive);
+        return engine::ReadFile(path).value();
+    }
+
+    Files Unzip(const std::string& bytes) const {
+        zip_t* archive =
+            zip_open_from_source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), 0, nullptr);
+        Files entries;
+        for (zip_stat_t entry; zip_stat_index(archive, entries.size(), 0, &entry) == 0;) {
+            std::string& content = entries[entry.name] = std::string(entry.size, '\0');
+            zip_file_t* file = zip_fopen_index(archive, entry.index, 0);
+            zip_fread(file, content.data(), content.size());
+            zip_fclose(file);
+        }
+        zip_discard(archive);
+        return entries;
+    }
+
+    /// The bytes of a bundle with one asset.
+    std::string MakeBundle(const std::string& asset, const std::string& bytes) const {
+        return Zip({{Kelvarine::AssetBundleConstants().BundleTargetDirectory + asset, bytes}});
+    }
+
+    /// Serves these bundles, by name, with a manifest and a list that fit them, and mends every transfer.
+    void Publish(Files bundles, const std::string& manifestName = "AOS") {
+        using namespace engine;
+        Json entries = Json::Array(), sizes;
+        for (const auto& [name, bytes] : bundles) {
+            entries.Add(Json::Object{{"name", name}, {"hash", Md5Hex(bytes)}});
+            sizes.Set(name, bytes.size());
+        }
+        const std::string manifest = Zip({{"manifest.json", Json(Json::Object{{"bundles", entries}}).Dump()}});
+        const Json list =
+            Json::Object{{"MANIFEST_NAME", manifestName}, {"HASH", Md5Hex(manifest)}, {"BUNDLE_SIZE", sizes}};
+        bundles.insert({{manifestName, manifest}, {"BundleData.json", list.Dump()}});
+
+        const std::lock_guard lock(m_Mutex);
+        m_Files = std::move(bundles);
+        m_Faults.clear();
+    }
+
+    void Serve(const std::string& name, const std::string& bytes) {
+        const std::lock_guard lock(m_Mutex);
+        m_Files[name] = bytes;
+    }
+
+    void Break(const std::string& name, kFAULT fault) {
+        const std::lock_guard lock(m_Mutex);
+        m_Faults[name] = fault;
+    }
+
+    std::vector<std::string> TakeAsked() {
+        const std::lock_guard lock(m_Mutex);
+        return std::exchange(m_Asked, {});
+    }
+
+private:
+    engine::TempFolder m_Drafts;
+    // The server's threads use these, so they outlive it.
+    std::mutex m_Mutex;
+    Files m_Files;
+    std::map<std::string, kFAULT> m_Faults;
+    std::vector<std::string> m_Asked;
+
+protected:
+    LoopbackServer m_Server;
+};
