@@ -11,6 +11,9 @@ void RefreshTimeScale();
 /// Swaps the run's earnings at the top of the screen for the player's own money, or back.
 void ShowPlayerMoney(bool isShown);
 
+/// `percent` percent of the gold or the pieces that the present wave drops, with the player's talent. 0 of other items.
+int GetWaveShare(int itemCode, int percent);
+
 /// Shows an interstitial and then leaves the run. A beginner's short runs are spared the interstitial.
 void LeaveAfterInterstitial(engine::Action leave);
 

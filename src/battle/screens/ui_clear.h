@@ -48,7 +48,7 @@ private:
     Routine Reveal();
     Routine GrowGauge();
     Routine ShowItems();
-    void CountGold();
+    void CountEarnings();
     void PopUI();
 
     float kPLAY_GAUGE_ANIMATION = 1;

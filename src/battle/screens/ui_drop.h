@@ -4,6 +4,7 @@
 #include "framework/core/s_object.h"
 #include "widgets/panel.h"
 #include "widgets/sprite.h"
+#include "widgets/tween.h"
 
 namespace game {
 
@@ -30,14 +31,13 @@ private:
     Vec2 kSCATTER{0};       // how far the picture may tumble from the place of the drop
     Ref<Panel> m_Panel;
     Ref<engine::Animation> m_Animation;
-    Ref<Node> m_TransOfBody;
-    Vec2 m_Scatter{0};
+    Ref<TweenPosition> m_Tumble;
     Vec2 m_StartPosition{0};
     Vec2 m_EndPosition{0};
     float m_MoveTime = 0;
     bool m_IsObtain = false;
 
-    BOOST_DESCRIBE_CLASS(UIDrop, (SObject), (), (), (kMOVE_SPEED, kSCATTER, m_Panel, m_Animation, m_TransOfBody))
+    BOOST_DESCRIBE_CLASS(UIDrop, (SObject), (), (), (kMOVE_SPEED, kSCATTER, m_Panel, m_Animation, m_Tumble))
 };
 
 /// A pile of gold or pieces. It counts into the run only when it arrives.

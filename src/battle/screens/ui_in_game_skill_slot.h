@@ -62,8 +62,7 @@ private:
     void UpdateLock();
     void UpdateLevel();
     void ShowWaitingHero();
-    void SetReady(bool isReady);
-    void SetGauge(float fill);
+    void UpdateGauge();
 
     float kREVIVE_OR_LOCK_WIDGET_ALPHA = 0.7f;
     Vec2 kBLUE_SCALE{3.5f};
