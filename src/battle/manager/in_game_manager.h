@@ -207,6 +207,8 @@ public:
     int CheckUnitOfState(kUNIT_TYPE type, kUNIT_STATE state) const;
     int CheckUnitOfNotState(kUNIT_TYPE type, kUNIT_STATE state) const;
 
+    /// The instance ids of the heroes that are not dead.
+    std::vector<int> GetLivingHeroIds() const;
     /// Dead or alive.
     HeroUnit* GetHero(int heroIndex) const;
     std::optional<MatrixData> GetHeroMatrix(int heroIndex) const;
@@ -289,8 +291,6 @@ public:
 
 private:
     // What the run record needs to know of the unit registry.
-    /// The instance ids of the heroes that are not dead.
-    std::vector<int> GetLivingHeroIds() const;
     /// The index of the registered unit with this id, when its type is Hero.
     std::optional<int> FindHeroIndex(int instanceId) const;
 

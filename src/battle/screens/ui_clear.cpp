@@ -8,7 +8,6 @@
 #include "data/data_manager.h"
 #include "data/network_manager.h"
 #include "data/template_paths.h"
-#include "engine/core/environment.h"
 #include "engine/scene/register.h"
 #include "framework/core/game_manager.h"
 #include "framework/core/pool_manager.h"
@@ -21,6 +20,7 @@
 #include "lobby/display/ui_asset_direction.h"
 #include "lobby/popups/popup_manager.h"
 #include "services/achievement_manager.h"
+#include "services/service_settings.h"
 
 namespace game {
 
@@ -176,7 +176,7 @@ void UIClear::PopUI() {
     PreferenceManager::Instance().SaveInt(kPREFERENCE::AdsBuff, nextOffer);
     GameManager::Instance().Pop<UIClear>();
     AchievementManager::Instance().ReportScore(DataManager::Instance().GetTotalKillCount(),
-                                               Environment::Get().settings["leaderboard_id"].AsString());
+                                               ServiceSetting(kSETTING_LEADERBOARD_ID));
 }
 
 void UIClear::DisposeObject() {
