@@ -7,7 +7,7 @@
 #include "battle/screens/ui_in_game.h"
 #include "battle/screens/ui_in_game_top_bar.h"
 #include "battle/units/hero_unit.h"
-#include "battle/units/pets.h"
+//> #include "battle/units/pets.h"
 #include "data/arithmetic.h"
 #include "data/constants.h"
 #include "data/data_manager.h"
@@ -40,7 +40,9 @@ std::string GetName(const AbilityData& data) {
 
 /// The item that an ability pays out; 0 for one that acts on heroes.
 int GetMoneyCode(const AbilityData& data) {
-    return data.INDEX == kABILITY::Gold ? Constants::kITEM_GOLD : data.INDEX == kABILITY::Key ? Constants::kITEM_PIECE : 0;
+    return data.INDEX == kABILITY::Gold  ? Constants::kITEM_GOLD
+           : data.INDEX == kABILITY::Key ? Constants::kITEM_PIECE
+                                         : 0;
 }
 
 bool IsMoney(const AbilityData& data) {
@@ -128,7 +130,9 @@ void UIAbilitySlot::ApplyAbility(int value) const {
         case kABILITY::Revive: return battle.HeroRevive(value, GetTargetIds());
         case kABILITY::SkillBoost: return battle.HeroSkillBoost(value, GetTargetIds());
         case kABILITY::Gold:
-        case kABILITY::Key: UIInGameTopBar::Earn(GetMoneyCode(*m_Data), value); return PlayEffect(kSOUND_EFFECT::BonusGet);
+        case kABILITY::Key:
+            UIInGameTopBar::Earn(GetMoneyCode(*m_Data), value);
+            return PlayEffect(kSOUND_EFFECT::BonusGet);
         default: break;
     }
 
@@ -138,8 +142,8 @@ void UIAbilitySlot::ApplyAbility(int value) const {
         case kABILITY::WaveMagic: return hero->EnableMeteorMode(value);
         case kABILITY::TemporaryShield: return hero->EnableShieldMode(value);
         case kABILITY::WaveMagic2: return hero->EnableBigPoisonMode(value);
-        case kABILITY::SummonA: return SummonPet<HeroCactusPet>();
-        case kABILITY::SummonB: return SummonPet<HeroDragonTailPet>();
+        //> case kABILITY::SummonA: return SummonPet<HeroCactusPet>();
+        //> case kABILITY::SummonB: return SummonPet<HeroDragonTailPet>();
         default: return;
     }
 }
@@ -162,7 +166,8 @@ template <class Pet>
 void UIAbilitySlot::SummonPet() const {
     InGameManager& battle = InGameManager::Instance();
     const float strength = battle.GetHeroBaseStat(m_TargetHeroIndex) * static_cast<float>(m_Data->VALUE) / 100;
-    battle.SummonPet<Pet>(static_cast<float>(CalcTalent(Truncate(strength))), m_TargetHeroIndex, static_cast<int>(m_Data->INDEX));
+    battle.SummonPet<Pet>(static_cast<float>(CalcTalent(Truncate(strength))), m_TargetHeroIndex,
+                          static_cast<int>(m_Data->INDEX));
 }
 
 void UIAbilityAlarm::UpdateUI(const AbilityData& data, int value, int heroIndex) {

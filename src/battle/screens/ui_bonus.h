@@ -42,7 +42,8 @@ private:
 
     BOOST_DESCRIBE_CLASS(UIBonus, (UIVideoLayer), (), (),
                          (kSHOW_ESCAPE_BUTTON_DELAY, kANIMATION_LOOP, kOPEN_DELAY, m_Grid, m_AnimationOfChest,
-                          m_RootOfEscapeButton, m_RootOfOpenButton, m_RootOfAdButton, __OpenBox__, OnTouchOpen, OnTouchAd))
+                          m_RootOfEscapeButton, m_RootOfOpenButton, m_RootOfAdButton, __OpenBox__, OnTouchOpen,
+                          OnTouchAd))
 };
 
 }  // namespace game

@@ -65,7 +65,8 @@ private:
     RoutineHandle m_Coroutine;
     std::vector<Lease<UIDealerSlot>> m_List;
 
-    BOOST_DESCRIBE_CLASS(UIDealer, (UIVideoLayer), (), (), (kSHOW_ESCAPE_BUTTON_DELAY, kMAX_PRODUCT, m_Grid, m_RootOfEscape))
+    BOOST_DESCRIBE_CLASS(UIDealer, (UIVideoLayer), (), (),
+                         (kSHOW_ESCAPE_BUTTON_DELAY, kMAX_PRODUCT, m_Grid, m_RootOfEscape))
 };
 
 }  // namespace game

@@ -23,7 +23,7 @@ REGISTER_COMPONENT(UIGameOver);
 
 void UIGameOverHero::UpdateUI(int heroIndex) {
     const SpriteManager& sprites = SpriteManager::Instance();
-    for (int frame = 1; Sprite* sprite : m_ListOfSprite) {
+    for (int frame = 1; Sprite * sprite : m_ListOfSprite) {
         sprites.UpdateSprite(*sprite, Format("ch_{0}_dead_{1}", heroIndex, frame++));
     }
     sprites.UpdateSprite(*m_SpriteOfSword, Format("ch_{0}_weapon", heroIndex));
@@ -60,7 +60,8 @@ void UIGameOver::ShowUI() {
     ShowButtons();
 
     for (const auto& hero : kMEMBERS_OF<kHERO>) {
-        m_List.emplace_back(PoolManager::Instance().Pop<UIGameOverHero>(m_TransOfGrid))->UpdateUI(static_cast<int>(hero.value));
+        m_List.emplace_back(PoolManager::Instance().Pop<UIGameOverHero>(m_TransOfGrid))
+            ->UpdateUI(static_cast<int>(hero.value));
     }
     if (auto* grid = m_TransOfGrid->GetComponent<Grid>()) grid->Reposition();
 

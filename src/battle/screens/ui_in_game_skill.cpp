@@ -38,7 +38,7 @@ void UIInGameSkill::Notify(EnumValue value) {
     using Slot = UIInGameSkillSlot;
     // A button may cast, and a cast may end the run and take the buttons away.
     const auto tellAll = [this](auto order, auto... arguments) {
-        for (const auto slots = m_List; Slot* slot : slots) {
+        for (const auto slots = m_List; Slot * slot : slots) {
             if (slot) (slot->*order)(arguments...);
         }
     };

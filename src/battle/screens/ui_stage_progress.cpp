@@ -42,7 +42,8 @@ void UIStageProgress::UpdateWave() {
 void UIStageProgress::UpdateAbilityPoint() {
     for (const int wave : InGameManager::Instance().GetAbilityWaves()) {
         auto* point = PoolManager::Instance().Pop<UIAbilityPoint>(m_TransOfAbilityPoint);
-        point->GetNode().SetLocalPosition({m_TransOfGauge->LocalScale().x * static_cast<float>(GetGaugeWidth(wave)), 0});
+        point->GetNode().SetLocalPosition(
+            {m_TransOfGauge->LocalScale().x * static_cast<float>(GetGaugeWidth(wave)), 0});
         point->Show();
         m_ListOfAbilityPoint.emplace_back(point);
     }
@@ -52,7 +53,8 @@ void UIStageProgress::FrameStep() {
     if (m_CurrentGauge == m_DestinationGauge) return;
     m_Time += Time::Delta();
     const float share = Clamp01(m_Time / kEFFECT_DURATION);
-    SetGaugeWidth(*m_SpriteOfGauge, m_CurrentGauge + ToInt(share * static_cast<float>(m_DestinationGauge - m_CurrentGauge)));
+    SetGaugeWidth(*m_SpriteOfGauge,
+                  m_CurrentGauge + ToInt(share * static_cast<float>(m_DestinationGauge - m_CurrentGauge)));
     if (share == 1) m_CurrentGauge = m_DestinationGauge;
 }
 
