@@ -5,7 +5,7 @@
 #include "battle/skills/skill_mark.h"
 #include "battle/units/enemy_unit.h"
 #include "battle/units/hero_unit.h"
-//> #include "battle/units/pets.h"
+#include "battle/units/pets.h"
 #include "data/arithmetic.h"
 #include "data/data_manager.h"
 #include "engine/core/random.h"
@@ -148,7 +148,7 @@ void InGameManager::ActuationBuff(int heroIndex, const std::vector<int>& targets
     for (const BuffStatData& stat : data.INFO) {
         const float value = GetStatValue(data, stat);
         // A pet's index is the number of the stat that calls it.
-        //> const int petIndex = static_cast<int>(stat.TYPE);
+        const int petIndex = static_cast<int>(stat.TYPE);
         switch (stat.TYPE) {
             case kBUFF_STAT::Cooldown: HeroSkillBoost(Truncate(value), targets); break;
             case kBUFF_STAT::Heal: HeroHeal(Truncate(value), targets); break;
@@ -161,10 +161,10 @@ void InGameManager::ActuationBuff(int heroIndex, const std::vector<int>& targets
             case kBUFF_STAT::DecreaseCaseDelay: HeroDecreaseCooldownDelay(value, targets); break;
             case kBUFF_STAT::ArousalDuration: HeroArousal(value, targets); break;
             case kBUFF_STAT::SummonGhost: HeroGhostMode(value, targets); break;
-            //> case kBUFF_STAT::SummonHealPet: SummonPet<HeroHealerPet>(value, heroIndex, petIndex); break;
-            //> case kBUFF_STAT::SummonAttackPet: SummonPet<HeroCactusPet>(value, heroIndex, petIndex); break;
-            //> case kBUFF_STAT::SummonSuperA: SummonPet<HeroSuperPetA>(value, heroIndex, petIndex); break;
-            //> case kBUFF_STAT::SummonSuperB: SummonPet<HeroSuperPetB>(value, heroIndex, petIndex); break;
+            case kBUFF_STAT::SummonHealPet: SummonPet<HeroHealerPet>(value, heroIndex, petIndex); break;
+            case kBUFF_STAT::SummonAttackPet: SummonPet<HeroCactusPet>(value, heroIndex, petIndex); break;
+            case kBUFF_STAT::SummonSuperA: SummonPet<HeroSuperPetA>(value, heroIndex, petIndex); break;
+            case kBUFF_STAT::SummonSuperB: SummonPet<HeroSuperPetB>(value, heroIndex, petIndex); break;
             default: break;  // the talents' stats
         }
     }

@@ -1,4 +1,6 @@
 #include "battle/effects/status_marks.h"
+#include "battle/units/base_pet.h"
+#include "battle/screens/ui_in_game.h"
 #include "battle/manager/battle_pools.h"
 #include "battle/manager/in_game_manager.h"
 #include "battle/screens/ui_in_game.h"
@@ -113,17 +115,17 @@ Row<HeroInfoData> InGameManager::CreatePetData(int heroIndex, int petIndex, floa
     return pet;
 }
 
-//> void InGameManager::SummonPet(const std::type_info& petClass, float value, int heroIndex, int petIndex) {
-//>     const UIInGame* battle = GameManager::Instance().GetObject<UIInGame>();
-//>     const auto heroCell = GetHeroMatrix(heroIndex);
-//>     const auto cell = battle && heroCell ? PathFinder::Instance().FindEmptyTile(*heroCell) : std::nullopt;
-//>     auto* pet = cell ? dynamic_cast<BasePet*>(PoolManager::Instance().Pop(petClass, battle->UnitParent())) :
-//> nullptr;
-//>     if (!pet) return;
-//>
-//>     pet->UpdateUnit(CreatePetData(heroIndex, petIndex, value, 1), *cell, heroIndex);
-//>     AddUnit(pet);
-//>     PlayEffect(kSOUND_EFFECT::HERO2_SKILL);
-//> }
+void InGameManager::SummonPet(const std::type_info& petClass, float value, int heroIndex, int petIndex) {
+    const UIInGame* battle = GameManager::Instance().GetObject<UIInGame>();
+    const auto heroCell = GetHeroMatrix(heroIndex);
+    const auto cell = battle && heroCell ? PathFinder::Instance().FindEmptyTile(*heroCell) : std::nullopt;
+    auto* pet = cell ? dynamic_cast<BasePet*>(PoolManager::Instance().Pop(petClass, battle->UnitParent())) :
+nullptr;
+    if (!pet) return;
+
+    pet->UpdateUnit(CreatePetData(heroIndex, petIndex, value, 1), *cell, heroIndex);
+    AddUnit(pet);
+    PlayEffect(kSOUND_EFFECT::HERO2_SKILL);
+}
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "battle/units/dragons.h"
+#include "battle/units/evil_units.h"
 #include "battle/manager/battle_pools.h"
 #include "battle/manager/in_game_manager.h"
 #include "battle/screens/ui_in_game.h"
@@ -33,6 +35,15 @@ bool IsFoeOf(kUNIT_TYPE searcher, const BaseUnit& unit) {
 
 int PickHeroIndex(const std::vector<HeroUnit*>& heroes) {
     return heroes.empty() ? 0 : Random::Pick(heroes)->GetUnitIndex();
+}
+
+/// Null for a class that never changes sides.
+EvilUnit* PopEvil(int enemyIndex, Node* parent) {
+    switch (InGameManager::GetClassType(enemyIndex)) {
+        case kCLASS_TYPE::Knight: return PoolManager::Instance().Pop<EvilKnightUnit>(parent);
+        case kCLASS_TYPE::Archer: return PoolManager::Instance().Pop<EvilArcherUnit>(parent);
+        default: return nullptr;
+    }
 }
 
 template <class T>
@@ -124,31 +135,31 @@ void UIInGame::CreateHero() {
 }
 
 void UIInGame::CreateEvil() {
-    //> InGameManager& battle = InGameManager::Instance();
-    //> for (int i = 0; const Row<UserQuestKillData>& hunt : DataManager::Instance().GetEvilDatas()) {
-    //>     const MatrixData wanted{kBATTLE_MAX_MATRIX_ROW - 1, kPARTY_SPACING * i++ % kBATTLE_MAX_MATRIX_COL};
-    //>     const auto cell = PathFinder::Instance().FindEmptyTile(wanted);
-    //>     Row<EnemyInfoData> data = battle.GetNewEvilData(hunt->ENEMY_INDEX);
-    //>     EvilUnit* ally = cell && data ? PopEvil(hunt->ENEMY_INDEX) : nullptr;
-    //>     if (!ally) continue;
-    //>
-    //>     ally->UpdateUnit(std::move(data), cell->ROW, cell->COL);
-    //>     battle.AddUnit(ally);
-    //> }
+    InGameManager& battle = InGameManager::Instance();
+    for (int i = 0; const Row<UserQuestKillData>& hunt : DataManager::Instance().GetEvilDatas()) {
+        const MatrixData wanted{kBATTLE_MAX_MATRIX_ROW - 1, kPARTY_SPACING * i++ % kBATTLE_MAX_MATRIX_COL};
+        const auto cell = PathFinder::Instance().FindEmptyTile(wanted);
+        Row<EnemyInfoData> data = battle.GetNewEvilData(hunt->ENEMY_INDEX);
+        EvilUnit* ally = cell && data ? PopEvil(hunt->ENEMY_INDEX, m_RootOfUnit) : nullptr;
+        if (!ally) continue;
+    
+        ally->UpdateUnit(std::move(data), cell->ROW, cell->COL);
+        battle.AddUnit(ally);
+    }
 }
 
 void UIInGame::CreateEvilDragon() {
     if (!DataManager::Instance().HasItem(Constants::kRELIC_EVIL_BOSS, 1)) return;
-    //> if (auto* dragon = PoolManager::Instance().Pop<EvilDragon>(m_RootOfUnit)) {
-    //>     dragon->UpdateUnit();
-    //>     InGameManager::Instance().AddUnit(dragon);
-    //> }
+    if (auto* dragon = PoolManager::Instance().Pop<EvilDragon>(m_RootOfUnit)) {
+        dragon->UpdateUnit();
+        InGameManager::Instance().AddUnit(dragon);
+    }
 }
 
 void UIInGame::WalkOut() {
     const Vec2 door = m_TransOfEndPoint->LocalPosition();
     InGameManager::Instance().MoveToHero(door);
-    //> for (EvilUnit* ally : Living<EvilUnit>()) ally->SetMoveEndPoint(door);
+    for (EvilUnit* ally : Living<EvilUnit>()) ally->SetMoveEndPoint(door);
 }
 
 void UIInGame::RepositionHero() {
@@ -159,14 +170,14 @@ void UIInGame::RepositionHero() {
 }
 
 void UIInGame::RepositionHeroPet() {
-    //> for (BasePet* pet : Living<BasePet>()) pet->Reposition();
+    for (BasePet* pet : Living<BasePet>()) pet->Reposition();
 }
 
 void UIInGame::RepositionEvil() {
-    //> for (EvilUnit* ally : Living<EvilUnit>()) {
-    //>     PathFinder::Instance().SetMoveAble(ally->GetFirstMatrixData(), false);
-    //>     ally->Reposition();
-    //> }
+    for (EvilUnit* ally : Living<EvilUnit>()) {
+        PathFinder::Instance().SetMoveAble(ally->GetFirstMatrixData(), false);
+        ally->Reposition();
+    }
 }
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "battle/effects/boss_shield.h"
 #include "battle/manager/in_game_manager.h"
 #include "battle/screens/tween_camera.h"
 #include "battle/screens/ui_in_game.h"
@@ -104,7 +105,7 @@ Routine UIInGame::EndWave() {
     TellSkillBar(kINGAME_SKILL_NOTIFY::PauseSkillCharging);
     TellSkillBar(kINGAME_SKILL_NOTIFY::CancelSkill);
     battle.StopAllPet();
-    //> battle.DisposeEffectObject<BossShield>();
+    battle.DisposeEffectObject<BossShield>();
     co_await Seconds{kWAVE_END_DELAY};
 
     battle.DisposeUnit(kUNIT_TYPE::HeroSummon);

@@ -6,7 +6,7 @@
 #include "battle/manager/in_game_manager.h"
 #include "battle/screens/ui_in_game.h"
 #include "battle/skills/skill_casting.h"
-//> #include "battle/units/hero_summon.h"
+#include "battle/units/hero_summon.h"
 #include "data/arithmetic.h"
 #include "data/constants.h"
 #include "engine/scene/register.h"
@@ -142,9 +142,9 @@ void SkillMark::CreateSummon() const {
             const auto data = CreateSummonData(Truncate(stat.VALUE));
             if (!cell || !data) continue;
 
-            //> auto* summon = PoolManager::Instance().Pop<HeroSummon>(battle->UnitParent());
-            //> summon->UpdateUnit(data, cell->ROW, cell->COL);
-            //> manager.AddUnit(summon);
+            auto* summon = PoolManager::Instance().Pop<HeroSummon>(battle->UnitParent());
+            summon->UpdateUnit(data, cell->ROW, cell->COL);
+            manager.AddUnit(summon);
         }
     }
 }

@@ -125,9 +125,13 @@ protected:
     BaseUnit* FindTarget(bool isIgnorePath = false) const;
     /// Whether the target is there to be hit: neither missing, dead nor a ghost.
     bool HasSolidTarget() const;
+    /// Waiting, stunned or walking in or out, a unit takes no notice of whom it touches.
+    bool HeedsContacts() const;
 
     /// Puts the unit on a cell at once, and forgets its path. The state and the grid's marks stay as they are.
     void Reposition(MatrixData matrix);
+    /// Makes that cell the unit's, marks it and puts the unit there. With none, as on a full grid, it keeps its own.
+    void ClaimCell(std::optional<MatrixData> cell);
     /// Frees the unit's cell, unless another living unit stands there too.
     void VacateCell() const;
     /// Moves the present walk on by one physics step, as one of `seconds`, and tells whether it has arrived.
@@ -188,8 +192,6 @@ private:
     void WalkInto(MatrixData cell);
     /// Whether the target is still there to go after.
     bool CanChaseTarget() const;
-    /// Waiting, stunned or walking in or out, a unit takes no notice of whom it touches.
-    bool HeedsContacts() const;
 
     BOOST_DESCRIBE_CLASS(BaseUnit, (Kelvarine::SObject), (__Update_Idle_Sprites__, DeadAndHide),
                          (kRIGHT_BODY_SCALE, kLEFT_BODY_SCALE, kHP_GAUGE_WIDTH, kMOVE_SPEED, kFINISH_MOVE_SPEED,

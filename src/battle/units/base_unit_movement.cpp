@@ -22,6 +22,12 @@ void BaseUnit::Reposition(MatrixData matrix) {
     UpdatePanelDepth();
 }
 
+void BaseUnit::ClaimCell(std::optional<MatrixData> cell) {
+    if (cell) GetMatrixData() = *cell;
+    PathFinder::Instance().SetMoveAble(GetMatrixData(), false);
+    Reposition(GetMatrixData());
+}
+
 void BaseUnit::VacateCell() const {
     for (const BaseUnit* other : InGameManager::Instance().GetUnits()) {
         if (other != this && other->IsAlive() && other->GetMatrixData() == GetMatrixData()) return;

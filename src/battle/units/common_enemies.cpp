@@ -1,5 +1,7 @@
 #include "battle/units/common_enemies.h"
 
+#include "battle/effects/attack_area.h"
+#include "battle/effects/shots.h"
 #include "battle/manager/battle_pools.h"
 #include "engine/scene/register.h"
 
@@ -23,12 +25,11 @@ void RangedEnemy::Shoot() {
 }
 
 void EnemyArcher::Attack() {
-    //> Shoot<Arrow>();
+    Shoot<Arrow>();
 }
 
 bool EnemyArcher::IsAttackArea() {
-    //> return m_Target && m_AttackArea->IsAttackArea(m_Target->GetColliderBounds());
-    return EnemyUnit::IsAttackArea();
+    return m_Target && m_AttackArea->IsAttackArea(m_Target->GetColliderBounds());
 }
 
 void EnemyWizard::UpdateUnit(Row<EnemyInfoData> data, int row, int col) {
@@ -39,7 +40,7 @@ void EnemyWizard::UpdateUnit(Row<EnemyInfoData> data, int row, int col) {
 }
 
 void EnemyWizard::Attack() {
-    //> Shoot<Bullet>();
+    Shoot<Bullet>();
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ class EnemyArcher final : public RangedEnemy {
 
     engine::Ref<AttackArea> m_AttackArea;
 
-    BOOST_DESCRIBE_CLASS(EnemyArcher, (RangedEnemy), (), (), (/*m_AttackArea*/))
+    BOOST_DESCRIBE_CLASS(EnemyArcher, (RangedEnemy), (), (), (m_AttackArea))
 };
 
 /// Never walks: its bolts reach across the whole field.

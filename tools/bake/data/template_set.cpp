@@ -33,6 +33,17 @@ void WorkOutSums(Value& value) {
     if (const auto number = Evaluate(value.text)) value.text = fmt::format("{:.7g}", *number);
 }
 
+/// Turns a component that is written as several sets of fields into one, in which the later sets win.
+void MergeFieldSets(Value& component) {
+    Value fields = Value::Map();
+    for (const Value& set : component.items) {
+        if (!set.IsMap()) set.Fail("a set of fields is keys with values");
+        Merge(fields, set);
+    }
+    fields.key = component.key;
+    component = std::move(fields);
+}
+
 }  // namespace
 
 TemplateSet::TemplateSet(const std::vector<Path>& folders) {
@@ -120,7 +131,8 @@ Value TemplateSet::Resolve(Value node, Value inherited) {
     if (arguments && !base) arguments->Fail("'with' needs an 'extends' beside it");
     if (base) inherited = Resolve(Instantiate(*base, arguments.value_or(Value::Map())), std::move(inherited));
 
-    for (const Value& member : node.items) {
+    for (Value& member : node.items) {
+        if (member.IsList() && IsCapitalised(member.key)) MergeFieldSets(member);
         if (member.IsNull() && IsCapitalised(member.key) && !inherited.Find(member.key)) {
             member.Fail("there is no '" + member.key + "' to remove; a component without fields is written {}");
         }
