@@ -1,10 +1,9 @@
 #include "battle/effects/status_marks.h"
-#include "battle/units/base_pet.h"
-#include "battle/screens/ui_in_game.h"
 #include "battle/manager/battle_pools.h"
 #include "battle/manager/in_game_manager.h"
 #include "battle/screens/ui_in_game.h"
 #include "battle/screens/ui_in_game_skill.h"
+#include "battle/units/base_pet.h"
 #include "battle/units/enemy_unit.h"
 #include "battle/units/hero_unit.h"
 #include "data/arithmetic.h"
@@ -119,8 +118,7 @@ void InGameManager::SummonPet(const std::type_info& petClass, float value, int h
     const UIInGame* battle = GameManager::Instance().GetObject<UIInGame>();
     const auto heroCell = GetHeroMatrix(heroIndex);
     const auto cell = battle && heroCell ? PathFinder::Instance().FindEmptyTile(*heroCell) : std::nullopt;
-    auto* pet = cell ? dynamic_cast<BasePet*>(PoolManager::Instance().Pop(petClass, battle->UnitParent())) :
-nullptr;
+    auto* pet = cell ? dynamic_cast<BasePet*>(PoolManager::Instance().Pop(petClass, battle->UnitParent())) : nullptr;
     if (!pet) return;
 
     pet->UpdateUnit(CreatePetData(heroIndex, petIndex, value, 1), *cell, heroIndex);

@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "battle/units/dragons.h"
-#include "battle/units/evil_units.h"
 #include "battle/manager/battle_pools.h"
 #include "battle/manager/in_game_manager.h"
 #include "battle/screens/ui_in_game.h"
 #include "battle/screens/ui_in_game_skill.h"
+#include "battle/units/dragons.h"
 #include "battle/units/enemy_unit.h"
+#include "battle/units/evil_units.h"
 #include "battle/units/hero_unit.h"
 #include "data/constants.h"
 #include "data/data_manager.h"
@@ -142,7 +142,7 @@ void UIInGame::CreateEvil() {
         Row<EnemyInfoData> data = battle.GetNewEvilData(hunt->ENEMY_INDEX);
         EvilUnit* ally = cell && data ? PopEvil(hunt->ENEMY_INDEX, m_RootOfUnit) : nullptr;
         if (!ally) continue;
-    
+
         ally->UpdateUnit(std::move(data), cell->ROW, cell->COL);
         battle.AddUnit(ally);
     }

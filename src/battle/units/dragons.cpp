@@ -84,7 +84,8 @@ void EnemyDragon::Attack() {
     const Vec2 mouth = m_TransOfFire->WorldPosition();
     for (int i = 0; i < kENEMY_FAN.balls; ++i) {
         const Vec2 downward = kENEMY_FAN.Heading(i) * Vec2{1, -1};
-        if (auto* ball = PopOnField<EnemyDragonBall>(*m_TransOfFire)) ball->UpdateBullet(mouth + downward, m_Data->Attack);
+        if (auto* ball = PopOnField<EnemyDragonBall>(*m_TransOfFire))
+            ball->UpdateBullet(mouth + downward, m_Data->Attack);
     }
 }
 
