@@ -9,7 +9,7 @@ namespace game {
 class Aura : public BaseBuffTrigger {
 public:
     using BaseBuffTrigger::UpdateData;
-    /// `time` is in seconds, or kUNLIMITED_DURATION.
+    /// `time` is in seconds, or kLIMITED_DURATION.
     void UpdateData(BaseUnit* target, int damage, float time);
     void DisposeObject() override;
 

@@ -44,7 +44,7 @@ private:
 /// A buff's poison: it follows an enemy and hurts it once a second.
 class Poison final : public Kelvarine::SObject {
 public:
-    /// `duration` is in seconds, or kUNLIMITED_DURATION.
+    /// `duration` is in seconds, or kLIMITED_DURATION.
     void UpdateData(EnemyUnit* target, int damage, float duration);
     void DisposeObject() override;
 

@@ -12,12 +12,12 @@ inline bool AdvanceTick(float& tick, float interval) {
     return true;
 }
 
-/// The duration of a poison or an aura that lasts as long as its bearer.
-inline constexpr float kUNLIMITED_DURATION = -1;
+/// The duration of a poison or an aura that is limited only by the life of its bearer.
+inline constexpr float kLIMITED_DURATION = -1;
 
 /// Takes one second off `duration`, and tells whether that was the last.
 inline bool SpendSecond(float& duration) {
-    return duration != kUNLIMITED_DURATION && --duration <= 0;
+    return duration != kLIMITED_DURATION && --duration <= 0;
 }
 
 }  // namespace game

@@ -26,19 +26,6 @@ class UIGameOver;
 
 namespace {
 
-constexpr const char* kBLUE_SKILLS[] = {kPREFAB_SKILL_BLUE_LEVEL_1, kPREFAB_SKILL_BLUE_LEVEL_2,
-                                        kPREFAB_SKILL_BLUE_LEVEL_3, kPREFAB_SKILL_BLUE_LEVEL_4,
-                                        kPREFAB_SKILL_BLUE_LEVEL_5};
-constexpr const char* kPURPLE_SKILLS[] = {kPREFAB_SKILL_PURPLE_LEVEL_1, kPREFAB_SKILL_PURPLE_LEVEL_2,
-                                          kPREFAB_SKILL_PURPLE_LEVEL_3, kPREFAB_SKILL_PURPLE_LEVEL_4,
-                                          kPREFAB_SKILL_PURPLE_LEVEL_5};
-constexpr const char* kGREEN_SKILLS[] = {kPREFAB_SKILL_GREEN_LEVEL_1, kPREFAB_SKILL_GREEN_LEVEL_2,
-                                         kPREFAB_SKILL_GREEN_LEVEL_3, kPREFAB_SKILL_GREEN_LEVEL_4,
-                                         kPREFAB_SKILL_GREEN_LEVEL_5};
-constexpr const char* kYELLOW_SKILLS[] = {kPREFAB_SKILL_YELLOW_LEVEL_1, kPREFAB_SKILL_YELLOW_LEVEL_2,
-                                          kPREFAB_SKILL_YELLOW_LEVEL_3, kPREFAB_SKILL_YELLOW_LEVEL_4,
-                                          kPREFAB_SKILL_YELLOW_LEVEL_5};
-
 constexpr auto kSOUND_BLUE_SKILL = "HERO1_SKILL_1";
 constexpr auto kSOUND_PURPLE_SKILL = "HERO3_SKILL_1";
 
@@ -96,17 +83,13 @@ bool SkillMark::Actuation() {
     if (!m_Data || GameManager::Instance().HasKey<UIGameOver>()) return false;
 
     switch (static_cast<kHERO>(m_Data->HERO_INDEX)) {
-        case kHERO::Blue: CreateSkill(kBLUE_SKILLS, GetNode()); break;
+        case kHERO::Blue: StartSkill(CreateBlueSkill()); break;
         case kHERO::Red: CreateSummon(); break;
-        case kHERO::Purple: CreateSkill(kPURPLE_SKILLS, GetNode()); break;
-        case kHERO::Green:
-            if (SkillCasting* skill = CreateSkill(kGREEN_SKILLS, GetNode())) {
-                skill->GetNode().SetLocalScale(GetNode().LocalScale());
-            }
-            break;
+        case kHERO::Purple: StartSkill(CreatePurpleSkill()); break;
+        case kHERO::Green: StartSkill(CreateGreenSkill(), GetNode().LocalScale()); break;
         case kHERO::Yellow:
-            CreateSkill(kYELLOW_SKILLS, m_Sprite->GetNode());
-            CreateSkill(kYELLOW_SKILLS, m_SpriteOfYellowTmp->GetNode());
+            StartSkill(CreateYellowSkill(m_Sprite->GetNode()));
+            StartSkill(CreateYellowSkill(m_SpriteOfYellowTmp->GetNode()));
             break;
     }
     PlayEffectSound();
@@ -114,15 +97,40 @@ bool SkillMark::Actuation() {
     return true;
 }
 
-SkillCasting* SkillMark::CreateSkill(std::span<const char* const> templates, Node& place) const {
-    if (m_Data->INDEX < 1 || m_Data->INDEX > std::ssize(templates)) return nullptr;
-    auto* skill = GetPoolObject<SkillCasting>(templates[m_Data->INDEX - 1], &place);
-    if (!skill) return nullptr;
+SkillCasting* SkillMark::CreateBlueSkill() const {
+    return CheckSkillEvent({kPREFAB_SKILL_BLUE_LEVEL_1, kPREFAB_SKILL_BLUE_LEVEL_2, kPREFAB_SKILL_BLUE_LEVEL_3,
+                            kPREFAB_SKILL_BLUE_LEVEL_4, kPREFAB_SKILL_BLUE_LEVEL_5},
+                           GetNode());
+}
 
+SkillCasting* SkillMark::CreatePurpleSkill() const {
+    return CheckSkillEvent({kPREFAB_SKILL_PURPLE_LEVEL_1, kPREFAB_SKILL_PURPLE_LEVEL_2, kPREFAB_SKILL_PURPLE_LEVEL_3,
+                            kPREFAB_SKILL_PURPLE_LEVEL_4, kPREFAB_SKILL_PURPLE_LEVEL_5},
+                           GetNode());
+}
+
+SkillCasting* SkillMark::CreateGreenSkill() const {
+    return CheckSkillEvent({kPREFAB_SKILL_GREEN_LEVEL_1, kPREFAB_SKILL_GREEN_LEVEL_2, kPREFAB_SKILL_GREEN_LEVEL_3,
+                            kPREFAB_SKILL_GREEN_LEVEL_4, kPREFAB_SKILL_GREEN_LEVEL_5},
+                           GetNode());
+}
+
+SkillCasting* SkillMark::CreateYellowSkill(Node& parent) const {
+    return CheckSkillEvent({kPREFAB_SKILL_YELLOW_LEVEL_1, kPREFAB_SKILL_YELLOW_LEVEL_2, kPREFAB_SKILL_YELLOW_LEVEL_3,
+                            kPREFAB_SKILL_YELLOW_LEVEL_4, kPREFAB_SKILL_YELLOW_LEVEL_5},
+                           parent);
+}
+
+SkillCasting* SkillMark::CheckSkillEvent(const Templates& templates, Node& parent) const {
+    if (m_Data->INDEX < 1 || m_Data->INDEX > std::ssize(templates)) return nullptr;
+    return GetPoolObject<SkillCasting>(templates[m_Data->INDEX - 1], &parent);
+}
+
+void SkillMark::StartSkill(SkillCasting* skill, Vec2 scale) const {
+    if (!skill) return;
     LeaveOnField(*skill);
-    skill->GetNode().SetLocalScale({1, 1});
+    skill->GetNode().SetLocalScale(scale);
     skill->UpdateData(m_Data);
-    return skill;
 }
 
 void SkillMark::CreateSummon() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <array>
 
 #include "data/records/skill_records.h"
 #include "data/records/unit_records.h"
@@ -26,6 +26,9 @@ public:
     void DisposeObject() override;
 
 private:
+    /// One colour's, by level.
+    using Templates = std::array<const char*, 5>;
+
     void FrameStep() override;
 
     bool IsColor(kHERO hero) const { return m_Data && m_Data->HERO_INDEX == static_cast<int>(hero); }
@@ -33,8 +36,14 @@ private:
     void UpdateYellowMark();
     engine::Vec2 GetAnglePosition(float angle) const;
 
-    /// Starts the object of the aimed level at `place`. Null for a level that has no template.
-    SkillCasting* CreateSkill(std::span<const char* const> templates, engine::Node& place) const;
+    SkillCasting* CreateBlueSkill() const;
+    SkillCasting* CreatePurpleSkill() const;
+    SkillCasting* CreateGreenSkill() const;
+    SkillCasting* CreateYellowSkill(engine::Node& parent) const;
+    /// The object of the aimed level, hidden under `parent`. Null for a level that has no template.
+    SkillCasting* CheckSkillEvent(const Templates& templates, engine::Node& parent) const;
+    void StartSkill(SkillCasting* skill, engine::Vec2 scale = {1, 1}) const;
+
     void CreateSummon() const;
     Row<HeroInfoData> CreateSummonData(int index) const;
     void PlayEffectSound() const;
