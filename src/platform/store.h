@@ -41,6 +41,8 @@ public:
     engine::Event<const std::string&> OnInitializeFailed;  // the reason
     engine::Event<const Product&> OnDelivered;
     engine::Event<const Product&, kPURCHASE_FAILURE> OnPurchaseFailed;
+    /// Somebody else has to approve the purchase. It is delivered, or fails, when they have decided.
+    engine::Event<const Product&> OnDeferred;
 };
 
 }  // namespace platform

@@ -36,6 +36,7 @@ void IAPManager::OnCreate() {
     });
     store.OnDelivered.Subscribe(*this, std::bind_front(&IAPManager::ProcessPurchase, this));
     store.OnPurchaseFailed.Subscribe(*this, std::bind_front(&IAPManager::OnPurchaseFailed, this));
+    store.OnDeferred.Subscribe(*this, std::bind_front(&IAPManager::OnDeferred, this));
 }
 
 void IAPManager::EndInitialization() {

@@ -62,6 +62,7 @@ private:
     void EndInitialization();
     void ProcessPurchase(const platform::Product& product);
     void OnPurchaseFailed(const platform::Product& product, platform::kPURCHASE_FAILURE reason);
+    void OnDeferred(const platform::Product&) {}
     void CompletePurchase(const platform::Product& product);
     std::optional<platform::Product> FindProduct(const std::string& productID) const;
     const std::vector<IAPData>& GetReceipts(const std::string& productID) const;

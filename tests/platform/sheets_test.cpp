@@ -26,7 +26,11 @@ TEST_F(Sheets, SuspendTheGameFitInBothLanguagesAndTakeTheBackKey) {
         {"PostSheet", [] { OpenPostSheet("", {}); }},
         {"LinkSheet", [] { OpenLinkSheet("https://example.org/" + std::string(300, 'w')); }}};
 
-    for (const std::string language : {"en", "ko"}) {
+    const std::pair<std::string, engine::Vec2> devices[] = {{"en", {1080, 2340}}, {"ko", {1536, 2048}}};
+
+    for (const auto& device : devices) {
+        const std::string& language = device.first;
+        m_Launch.size = device.second;
         m_Launch.beforeStart = [language] { engine::Desktop::SetHeadlessLanguage(language); };
         Boot();
         GetState();

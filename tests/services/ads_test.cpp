@@ -91,6 +91,20 @@ TEST_F(Ads, AreAnsweredAtOnceWithoutAServiceOrWithTheNoAdsItem) {
     EXPECT_FALSE(IsWaiting());
 }
 
+TEST_F(Ads, AWantedBannerIsAskedForUntilItComes) {
+    const auto isShown = [] { return engine::Node::FindWithTag("UIRoot")->Find("AdBanner") != nullptr; };
+    Rig(kSERVICE::Ads, kCONDITION::Failing);
+    MopubManager::Instance().ShowBanner();
+    Wait(0.2f);
+    EXPECT_FALSE(isShown());
+    Rig(kSERVICE::Ads, kCONDITION::Working);
+    Wait(0.2f);
+    EXPECT_TRUE(isShown());
+    MopubManager::Instance().HideBanner();
+    Wait(0.2f);
+    EXPECT_FALSE(isShown());
+}
+
 class Offerwall : public ServicesFixture {
 protected:
     void Visit(const std::string& button) {

@@ -13,7 +13,8 @@ using kTYPE = AnalyticsManager::kTYPE;
 TEST_F(Analytics, NamesAndMilestonesReachAllThreeBackEnds) {
     AnalyticsManager& log = AnalyticsManager::Instance();
     const auto levelAll = [&](int level) {
-        for (const auto& hero : DataManager::Instance().GetUserData().HERO) hero->LEVEL = level;
+        auto& heroes = DataManager::Instance().GetUserData().HERO;
+        for (int index = 1; index <= 5; ++index) FindOrAddRow(heroes, &UserHeroData::INDEX, index)->LEVEL = level;
         log.HeroLevelSum();
     };
     const auto watch = [&](int videos) {

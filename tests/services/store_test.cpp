@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "platform/store.h"
 
 #include "battle/manager/in_game_manager.h"
@@ -90,6 +91,31 @@ TEST_F(StorePurchase, StaysPendingUntilSomebodyGrantsIt) {
     EXPECT_TRUE(IsPending());
     Boot();
     EXPECT_EQ(Gems(), before + Reward());
+}
+
+TEST_F(StorePurchase, GrantsWhatWasPaidForHoweverTheStoreBehaves) {
+    const int before = Gems();
+    engine::RandomStream random(7);
+    int paid = 0;
+    for (int turn = 0; turn < 1500; ++turn) {
+        const int roll = random.Int(0, 99);
+        if (IsActive("PurchaseSheet")) {
+            Answer(roll < 70 ? "PurchaseSheet.OnAccept" : "PurchaseSheet.OnDecline");
+            paid += roll < 70;
+        } else if (roll < 2) {
+            Boot();
+        } else if (roll < 30) {
+            Store().Purchase(kGEMS);
+        } else if (roll < 55) {
+            Rig(kSERVICE::Store, static_cast<kCONDITION>(random.Int(0, 3)));
+        } else {
+            Step(roll < 95 ? 1 : 200);
+        }
+    }
+    Boot();
+    EXPECT_GT(paid, 10);
+    EXPECT_EQ(Gems(), before + paid * Reward());
+    EXPECT_FALSE(IsPending());
 }
 
 TEST_F(StorePurchase, NeedsAStoreThatStartedAndListsTheProduct) {
