@@ -67,7 +67,8 @@ protected:
     }
 
     void ExpectTextsOfTemplate(const Json& json) const {
-        if (const Json* id = json.Find("m_TextCode")) {
+        // Id 0 leaves the label to its template or to code.
+        if (const Json* id = json.Find("m_TextCode"); id && id->AsInt() != 0) {
             const bool isLocal = json["m_Type"].AsString() == "Local" || json["m_Type"].AsInt(-1) == 0;
             EXPECT_TRUE((isLocal ? content.localTexts : content.serverTexts).contains(id->AsInt())) << id->Dump();
         }

@@ -1,9 +1,9 @@
-#include "engine/core/random.h"
 #include "platform/store.h"
 
 #include "battle/manager/in_game_manager.h"
 #include "data/constants.h"
 #include "data/data_manager.h"
+#include "engine/core/random.h"
 #include "services/iap_manager.h"
 #include "services/services_fixture.h"
 
