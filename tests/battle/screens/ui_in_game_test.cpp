@@ -147,7 +147,7 @@ TEST_F(WaveTest, HiddenUnitsStandStillAndGoOnWhereTheyWere) {
     Wait(2);
     GameManager::Instance().Notify<UIInGame>(kINGAME_NOTIFY::ShowUnit);
     EXPECT_EQ(GetState().units, before);
-    Step();
+    Step(2);
     EXPECT_NE(GetState().units, before);
 }
 

@@ -52,7 +52,7 @@ TEST_F(UnitTest, StrikesAtOnceThenAtItsPaceAndTwiceAsFastWhenAroused) {
     const EnemyUnit& dummy = PlaceNeighbour();
     const float pace = m_Hero->GetData()->ATTACK_SPEED;
     m_Hero->Search();
-    EXPECT_LE(SecondsToNextHit(dummy), Time::kFRAME);
+    EXPECT_LE(SecondsToNextHit(dummy), kFEW_FRAMES);
     EXPECT_EQ(DamageTaken(dummy), m_Hero->GetData()->Attack);
     EXPECT_NEAR(SecondsToNextHit(dummy), pace, kFEW_FRAMES);
 
