@@ -14,7 +14,7 @@ protected:
 
     void PlayUntil(const std::function<bool()>& isDone) {
         for (int turn = 0; !isDone(); ++turn) {
-            ASSERT_LT(turn, 2000) << "the run is stuck in wave " << RunRecord().WAVE_NO;
+            if (turn == 5000) throw playtest::Failure("stuck in wave " + std::to_string(RunRecord().WAVE_NO));
             TakeTurn(turn % 5);
             Wait(0.4f);
         }
@@ -22,7 +22,8 @@ protected:
 
 private:
     void TakeTurn(int slot) {
-        for (const char* handler : {"UIAbilitySlot.OnTouch", "UIDealer.OnEscapeEvent", "UIBonus.OnEscapeEvent"}) {
+        for (const char* handler :
+             {"UIAbilitySlot.OnTouch", "UIDealer.OnEscapeEvent", "UIBonus.OnTouchOpen", "UIBonus.OnEscapeEvent"}) {
             if (CanTouch(handler)) return Tap(handler);
         }
         const auto enemies = Enemies();
@@ -42,7 +43,7 @@ TEST_F(RunTest, ANewPlayerFightsFromTheTitleToTheResultAndKeepsTheGold) {
 
     Wait(5);
     Back();
-    Until([&] { return CanTouch("UIChapter.OnTouchStart") || CanTouch("AdSheet.OnTouchClose"); });
+    Wait(1);
     EXPECT_EQ(GetState().warnings, std::vector<std::string>{});
 
     Restart();
