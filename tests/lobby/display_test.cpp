@@ -1,4 +1,6 @@
 #include "battle/manager/in_game_manager.h"
+#include "battle/screens/ui_clear.h"
+#include "data/constants.h"
 #include "data/network_manager.h"
 #include "framework/core/game_manager.h"
 #include "lobby/display/sprite_manager.h"
@@ -55,6 +57,18 @@ TEST_F(Display, CoinsLandOnTheirCounterInRealTimeAndAreUsedAgain) {
     const int nodes = GetState().nodes;
     FlyInGold(1);
     EXPECT_EQ(GetState().nodes, nodes);
+}
+
+TEST_F(Display, CoinsLandOnTheResultScreensCounterWhileThatIsOpen) {
+    Tap("UIChapter.OnTouchStart");
+    GameManager::Instance().Push<UIClear>(Constants::kPREFAB_UI_CLEAR);
+    GameManager::Instance().Notify<UIClear>(kCLEAR_NOTIFY::GameOver);
+    Wait(3);
+    UIAssetDirection::Play(kGOLD);
+    Wait(1.1f);
+    const Vec2 counter = Find<UIClear>().GetNode().Find("gold/amount")->WorldPosition();
+    const Node& coin = *Find<UIAssetDirection>().GetNode().Children().front();
+    EXPECT_LT(Distance(coin.WorldPosition(), counter), 1e-3f);
 }
 
 TEST_F(Display, SpendingWhileCoinsFlyLeavesTheTrueCount) {
