@@ -4,7 +4,7 @@
 namespace game {
 namespace {
 
-/// A player who uses nothing but a finger: casts whatever is charged, takes the first ability, and buys nothing.
+/// A player who uses nothing but a finger: casts whatever is charged, takes a free ability, and buys nothing.
 class RunTest : public BattleTest {
 protected:
     void StartRunAsNewPlayer() {
@@ -14,16 +14,31 @@ protected:
 
     void PlayUntil(const std::function<bool()>& isDone) {
         for (int turn = 0; !isDone(); ++turn) {
-            if (turn == 5000) throw playtest::Failure("stuck in wave " + std::to_string(RunRecord().WAVE_NO));
+            if (turn == 5000) throw playtest::Failure("stuck behind " + GetState().layers.back());
             TakeTurn(turn % 5);
             Wait(0.4f);
         }
     }
 
+    playtest::State TakeLook() {
+        playtest::State state = GetState();
+        m_Warnings.insert(m_Warnings.end(), state.warnings.begin(), state.warnings.end());
+        return state;
+    }
+
+    std::vector<std::string> m_Warnings;
+
 private:
+    void TakeFreeAbility() {
+        for (const playtest::VisibleLabel& label : TakeLook().labels) {
+            if (label.text == "Free") return Tap({label.x, label.y});
+        }
+    }
+
     void TakeTurn(int slot) {
+        if (IsActive("UIAbility")) return TakeFreeAbility();
         for (const char* handler :
-             {"UIAbilitySlot.OnTouch", "UIDealer.OnEscapeEvent", "UIBonus.OnTouchOpen", "UIBonus.OnEscapeEvent"}) {
+             {"UIDealer.OnEscapeEvent", "UIBonus.OnTouchOpen", "UIBonus.OnEscapeEvent"}) {
             if (CanTouch(handler)) return Tap(handler);
         }
         const auto enemies = Enemies();
@@ -44,7 +59,8 @@ TEST_F(RunTest, ANewPlayerFightsFromTheTitleToTheResultAndKeepsTheGold) {
     Wait(5);
     Back();
     Wait(1);
-    EXPECT_EQ(GetState().warnings, std::vector<std::string>{});
+    TakeLook();
+    EXPECT_EQ(m_Warnings, std::vector<std::string>{});
 
     Restart();
     EnterLobby();
@@ -53,15 +69,14 @@ TEST_F(RunTest, ANewPlayerFightsFromTheTitleToTheResultAndKeepsTheGold) {
 }
 
 TEST_F(RunTest, TheSameSeedAndTouchesGiveTheSameFight) {
+    int games = 0;
     const auto play = [&](std::uint64_t seed) {
-        const engine::TempFolder folder;
-        m_Launch.dataFolder = folder.Path();
+        m_Launch.dataFolder = m_Folder.Path() + "/" + std::to_string(++games);
         m_Launch.seed = seed;
         StartRunAsNewPlayer();
         PlayUntil([] { return RunRecord().WAVE_NO == 3 && !RunRecord().ABILITY.empty(); });
         Wait(4);
         const playtest::State state = GetState();
-        Stop();
         return std::tuple(state.frame, state.run.Dump(), engine::Json(state.units).Dump());
     };
     const auto first = play(7);
