@@ -37,8 +37,7 @@ private:
 
     void TakeTurn(int slot) {
         if (IsActive("UIAbility")) return TakeFreeAbility();
-        for (const char* handler :
-             {"UIDealer.OnEscapeEvent", "UIBonus.OnTouchOpen", "UIBonus.OnEscapeEvent"}) {
+        for (const char* handler : {"UIDealer.OnEscapeEvent", "UIBonus.OnTouchOpen", "UIBonus.OnEscapeEvent"}) {
             if (CanTouch(handler)) return Tap(handler);
         }
         const auto enemies = Enemies();
