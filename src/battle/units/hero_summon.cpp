@@ -21,6 +21,10 @@ void HeroSummon::UpdateUnit(Row<HeroInfoData> data, int row, int col) {
     m_RootOfEffect->SetActive(false);
     m_RootOfEffect->SetActive(true);
     m_SummonAnimation->Play();
+    for (int level = 1; engine::Node * landing : m_RootOfLandings) {
+        landing->SetActive(false);
+        landing->SetActive(level++ == GetUnitIndex());
+    }
     Kelvarine::PlayEffect(Kelvarine::kSOUND_EFFECT::HERO2_SKILL);
 }
 

@@ -19,8 +19,11 @@ private:
     engine::Ref<engine::Node> m_RootOfBody;
     engine::Ref<engine::Node> m_RootOfEffect;
     engine::Ref<engine::Animation> m_SummonAnimation;
+    /// The fire that it lands in, for each level of the skill.
+    std::vector<engine::Ref<engine::Node>> m_RootOfLandings;
 
-    BOOST_DESCRIBE_CLASS(HeroSummon, (AllyUnit), (ShowBody), (), (m_RootOfBody, m_RootOfEffect, m_SummonAnimation))
+    BOOST_DESCRIBE_CLASS(HeroSummon, (AllyUnit), (ShowBody), (),
+                         (m_RootOfBody, m_RootOfEffect, m_SummonAnimation, m_RootOfLandings))
 };
 
 }  // namespace game

@@ -72,7 +72,7 @@ protected:
             case kIF_TYPE::Cooldown: EmptyGauges(); return Until([&] { return IsCharged(); });
             case kIF_TYPE::MagicCast:
             case kIF_TYPE::SummonDead:
-                Release(Aim(m_Owner, 1, {350, -350}));
+                Cast(Aim(m_Owner, 1, {350, -350}));
                 if (m_Row.IF_TYPE == kIF_TYPE::SummonDead) Kill(*Battle().GetUnits(kUNIT_TYPE::HeroSummon).front());
                 return Battle().DisposeUnit(kUNIT_TYPE::HeroSummon);
         }

@@ -95,7 +95,7 @@ TEST_F(SkillsTest, ASkillHitsWhoeverStandsOnItsMarkAndNobodyBesideIt) {
             const EnemyUnit& onEdge = PlaceDummyAt(center + outward * (reach + kHALF_A_BODY - 10));
             const EnemyUnit& beside = PlaceDummyAt(center + outward * (reach + kHALF_A_BODY + 4));
 
-            Release(mark);
+            Cast(mark);
             Wait(1.2f);
             EXPECT_GT(DamageTaken(onEdge), 0);
             EXPECT_EQ(DamageTaken(beside), 0);
@@ -108,7 +108,7 @@ TEST_F(SkillsTest, CrowsCrossTheWholeColumnWhereverTheyAreAimed) {
     StartEmptyField();
     const EnemyUnit& top = PlaceDummy(0, 2);
     const EnemyUnit& bottom = PlaceDummy(9, 2);
-    Release(Aim(kHERO::Purple, 1, top.GetNode().LocalPosition()));
+    Cast(Aim(kHERO::Purple, 1, top.GetNode().LocalPosition()));
     Wait(1.5f);
     EXPECT_GT(DamageTaken(top), 0);
     EXPECT_EQ(DamageTaken(bottom), DamageTaken(top));
@@ -122,7 +122,7 @@ TEST_F(SkillsTest, TheTalentAndTheBuffsAddToTheBlowButNotToThePoison) {
     const SkillInfoData& skill = *Battle().GetActiveSkillData(static_cast<int>(kHERO::Green), 1);
     const EnemyUnit& enemy = PlaceDummyAt({0, 0});
 
-    Release(Aim(kHERO::Green, 1, {0, 0}));
+    Cast(Aim(kHERO::Green, 1, {0, 0}));
     Wait(0.5f);
     const int blow = DamageTaken(enemy);
     EXPECT_NEAR(blow, ValueOf(skill.INFO, kSTAT_TYPE::MagicAttck) + talent + 50, 1);
@@ -132,7 +132,7 @@ TEST_F(SkillsTest, TheTalentAndTheBuffsAddToTheBlowButNotToThePoison) {
 
 TEST_F(SkillsTest, WarriorsAimedOffTheGridJoinTheirHero) {
     StartEmptyField();
-    Release(Aim(kHERO::Red, 1, {0, -500}));
+    Cast(Aim(kHERO::Red, 1, {0, -500}));
     const auto summons = Battle().GetUnits(kUNIT_TYPE::HeroSummon);
     ASSERT_EQ(summons.size(), 3u);
     for (const BaseUnit* summon : summons) {
@@ -145,7 +145,7 @@ TEST_F(SkillsTest, NothingIsCastOnceTheGameIsOver) {
     KillHeroes();
     Until("UIGameOver");
     const std::size_t before = CountObjectsOnField();
-    EXPECT_FALSE(Release(Aim(kHERO::Blue, 1, {0, 0})));
+    EXPECT_FALSE(Cast(Aim(kHERO::Blue, 1, {0, 0})));
     EXPECT_EQ(CountObjectsOnField(), before);
 }
 

@@ -26,7 +26,7 @@ protected:
         return mark;
     }
 
-    static bool Release(game::SkillMark& mark) {
+    static bool Cast(game::SkillMark& mark) {
         const bool isCast = mark.Actuation();
         mark.DisposeObject();
         return isCast;
