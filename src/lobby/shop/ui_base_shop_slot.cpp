@@ -1,5 +1,7 @@
 #include "lobby/shop/ui_base_shop_slot.h"
 
+#include <algorithm>
+
 #include "data/data_manager.h"
 #include "data/network_manager.h"
 #include "engine/scene/template.h"
@@ -66,7 +68,9 @@ void UIBaseShopSlot::OnTouch() {
 }
 
 void UIBaseShopSlot::CheckValidPurchase() {
-    if (!IsWithinLimits(*m_Data)) Hide();
+    // The dragon is also to be had from the quests, without a receipt, and a second one would do nothing.
+    const auto isOwned = [](const ItemData& reward) { return DataManager::Instance().HasItem(reward.ITEM_CODE, 1); };
+    if (!IsWithinLimits(*m_Data) || (m_Data->NONCONSUMABLES && std::ranges::all_of(m_Data->REWARD, isOwned))) Hide();
 }
 
 void UIBaseShopSlot::DisposeObject() {

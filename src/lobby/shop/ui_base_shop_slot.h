@@ -21,7 +21,7 @@ public:
     /// Writes the price, and greys the button while the player cannot pay it.
     virtual void UpdatePrice();
     virtual void OnTouch();
-    /// Hides the slot when its product has reached a purchase limit.
+    /// Hides the slot when its product has reached a purchase limit, or is a keepsake that the player has already.
     void CheckValidPurchase();
     void DisposeObject() override;
 

@@ -72,9 +72,7 @@ void UIShop::Initialization() {
     CreateProductSlot<UIShopGemSlot>(kTAB::Gem);
     CreateProductSlot<UIShopGoldSlot>(kTAB::Gold);
     CreateProductSlot<UIShopPieceSlot>(kTAB::Piece);
-    CheckValidPurchase();
-    CheckGridPosition();
-    RefreshProducts();
+    TakeStock();
 
     m_RootOfEscapeButton->SetActive(false);
     m_RootOfRestore->SetActive(false);
@@ -82,21 +80,18 @@ void UIShop::Initialization() {
 
 void UIShop::Show() {
     SLayer::Show();
+    TakeStock();
     m_ScrollView->ResetPosition();
     m_RootOfEscapeButton->SetActive(false);
-    RefreshProducts();
 }
 
 void UIShop::Notify(EnumValue value) {
     switch (value.As<kNOTIFY>()) {
         case kNOTIFY::ShowEscapeButton: return ShowEscapeButton();
-        case kNOTIFY::CheckValidPurchase: CheckValidPurchase(); break;
-        case kNOTIFY::CheckSpecialProduct: CreateSpecialProduct(); break;
-        case kNOTIFY::RefreshProducts: break;
+        case kNOTIFY::CheckValidPurchase: return TakeStock();
+        case kNOTIFY::CheckSpecialProduct: CreateSpecialProduct(); return TakeStock();
+        case kNOTIFY::RefreshProducts: return RefreshProducts();
     }
-    // Any purchase may empty a section, and changes what the player can afford.
-    CheckGridPosition();
-    RefreshProducts();
 }
 
 void UIShop::DisposeObject() {
@@ -123,7 +118,7 @@ void UIShop::CreateSpecialProduct() {
     std::string contents;
     for (const ItemData& reward : m_SpecialShopData->REWARD) {
         if (!contents.empty()) contents += " + ";
-        contents += Format("{0}x{1}", BundleText(reward.ITEM_CODE), reward.QTY);
+        contents += Format(kREWARD_FORMAT, BundleText(reward.ITEM_CODE), reward.QTY);
         m_ListOfSpecial.emplace_back(PoolManager::Instance().Pop<UIShopSpecialSlot>(&grid.GetNode()))->UpdateUI(reward);
     }
     grid.Reposition();
@@ -149,6 +144,12 @@ void UIShop::RefreshProducts() {
 }
 
 // Selling out
+
+void UIShop::TakeStock() {
+    CheckValidPurchase();
+    CheckGridPosition();
+    RefreshProducts();
+}
 
 void UIShop::CheckValidPurchase() {
     for (UIBaseShopSlot* slot : m_ListOfDefault) slot->CheckValidPurchase();

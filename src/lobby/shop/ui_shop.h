@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "data/notifications.h"
@@ -41,6 +42,8 @@ private:
     void CreateProductSlot(kTAB tab);
     Grid& GetGrid(kTAB tab) const;
 
+    /// Any purchase may sell something out, and changes what the player can afford.
+    void TakeStock();
     /// Takes sold-out products off their shelves.
     void CheckValidPurchase();
     /// Closes the gap of every section that has nothing left.
@@ -54,6 +57,8 @@ private:
     void OnTouchPurchaseSpecial();
     void OnTouchRestore();
 
+    /// One item of the package, from its name and its quantity.
+    std::string kREWARD_FORMAT = "{0}x{1}";
     Ref<ScrollView> m_ScrollView;
     // One to a section, in the order of kTAB. A collider is on the section's own node, and only tells its height.
     std::vector<Ref<Grid>> m_ListOfGrid;
@@ -72,9 +77,9 @@ private:
     std::vector<Lease<UIShopSpecialSlot>> m_ListOfSpecial;
 
     BOOST_DESCRIBE_CLASS(UIShop, (SLayer), (), (),
-                         (m_ScrollView, m_ListOfGrid, m_ListOfCollider, m_SpriteOfSpecial, m_LabelOfSpecialName,
-                          m_LabelOfSpecialReward, m_LabelOfSpecialPrice, m_LabelOfSpecialValue, m_RootOfEscapeButton,
-                          m_RootOfRestore, OnTouchPurchaseSpecial, OnTouchRestore))
+                         (kREWARD_FORMAT, m_ScrollView, m_ListOfGrid, m_ListOfCollider, m_SpriteOfSpecial,
+                          m_LabelOfSpecialName, m_LabelOfSpecialReward, m_LabelOfSpecialPrice, m_LabelOfSpecialValue,
+                          m_RootOfEscapeButton, m_RootOfRestore, OnTouchPurchaseSpecial, OnTouchRestore))
 };
 
 }  // namespace game

@@ -1,0 +1,227 @@
+#include <fmt/format.h>
+
+#include "battle/manager/in_game_manager.h"
+#include "data/constants.h"
+#include "engine/scene/collider.h"
+#include "lobby/shell/ui_lobby_button.h"
+#include "lobby/shop/shop_slots.h"
+#include "lobby/shop/ui_shop.h"
+#include "platform/switchboard.h"
+#include "support/lobby_test.h"
+#include "widgets/sprite.h"
+
+namespace game {
+namespace {
+
+using namespace Constants;
+
+constexpr int kSILVER = 0, kGOLDEN = 1;  // the boxes, from the left
+constexpr int kHOUR = 3600;
+
+class Shop : public LobbyTest {
+protected:
+    /// A stored record has no opening times, so both boxes are free.
+    void StartInShop(int gems = 0) {
+        StartInLobby(fmt::format(R"({{"TUTORIAL": true, "ITEM": [{{"ITEM_CODE": 510, "QTY": {}}}]}})", gems));
+        Tap("UILobbyButton.OnTouchShop");
+    }
+
+    void Reopen(double secondsLater = 0) {
+        Restart(secondsLater);
+        EnterLobby();
+        Tap("UILobbyButton.OnTouchShop");
+    }
+
+    void Touch(std::string_view handler, int index = 0) {
+        ScrollTo(handler, index);
+        Tap(handler, index);
+    }
+
+    void Pay() {
+        TapWhenReady("PurchaseSheet.OnAccept");
+        Wait(0.5f);
+    }
+
+    void CollectTheBox() {
+        Until("UIRelicOpenBox");
+        Until("UIObtainMultiItem");
+        EXPECT_TRUE(GetState().Played("ChestResult"));
+        Back();
+    }
+
+    static ShopData Product(int index) {
+        for (const auto& tab : kMEMBERS_OF<ShopData::kTAB>) {
+            if (const auto row = FindRow(InGameManager::Instance().GetShopData(tab.value), &ShopData::INDEX, index))
+                return *row;
+        }
+        throw playtest::Failure("no such product");
+    }
+
+    static int CountRelics() {
+        int count = 0;
+        for (const auto& relic : DataManager::Instance().GetRelicDatas()) count += relic->QTY;
+        return count;
+    }
+
+    static bool HasBadge() {
+        return Find<UILobbyButton>().GetNode().Find("shop_badge")->GetComponent<Sprite>()->IsEnabled();
+    }
+    static Node& Section(std::string_view name) { return *Find<UIShop>().GetNode().Find("page")->Find(name); }
+};
+
+TEST_F(Shop, PackagesFollowOneAnotherUntilTheirSectionCloses) {
+    StartInShop();
+    const Vec2 top = Section("package").LocalPosition();
+    Tap("UIShop.OnTouchPurchaseSpecial");
+    TapWhenReady("PurchaseSheet.OnDecline");
+    Wait(0.5f);
+    EXPECT_TRUE(ShowsText("Squire's Pack"));
+    EXPECT_EQ(Owned(kITEM_GEM), 0);
+
+    Tap("UIShop.OnTouchPurchaseSpecial");
+    Pay();
+    EXPECT_TRUE(ShowsText("Knight's Pack"));
+    Reopen();
+    for (const auto& [code, qty] : Product(601).REWARD) EXPECT_EQ(Owned(code), qty) << code;
+    EXPECT_TRUE(ShowsText("Knight's Pack"));
+
+    for (int i = 0; i < 2; ++i) {
+        Tap("UIShop.OnTouchPurchaseSpecial");
+        Pay();
+    }
+    Until("UIObtainItem", 1);
+    Back();
+    EXPECT_FALSE(Section("package").IsActive());
+    EXPECT_EQ(Section("boxes").LocalPosition(), top);
+
+    Reopen();
+    EXPECT_EQ(CountRelics(), 3);
+    EXPECT_FALSE(Section("package").IsActive());
+    EXPECT_EQ(Section("boxes").LocalPosition(), top);
+}
+
+TEST_F(Shop, GemsBuyGoldAndBonesOnceForADoubleTapAndNeverOnCredit) {
+    StartInShop();
+    const auto& goldButton = *Find<UIShopGoldSlot>().GetNode().Find("buy")->GetComponent<Sprite>();
+    Touch("UIShopGoldSlot.OnTouch");
+    EXPECT_EQ(Owned(kITEM_GOLD), 0);
+    EXPECT_EQ(goldButton.sprite, "button_locked");
+
+    Touch("UIShopGemSlot.OnTouch");
+    Pay();
+    EXPECT_EQ(goldButton.sprite, "button_green");
+    Touch("UIShopGoldSlot.OnTouch");
+    Tap("UIShopGoldSlot.OnTouch", 0);
+    Touch("UIShopPieceSlot.OnTouch");
+    Wait(1);
+    Touch("UIShopPieceSlot.OnTouch");
+    EXPECT_EQ(goldButton.sprite, "button_locked");
+
+    Reopen();
+    EXPECT_EQ(Owned(kITEM_GEM), Product(611).REWARD[0].QTY - Product(621).PAYMENT.QTY - Product(631).PAYMENT.QTY);
+    EXPECT_EQ(Owned(kITEM_GOLD), Product(621).REWARD[0].QTY);
+    EXPECT_EQ(Owned(kITEM_PIECE), Product(631).REWARD[0].QTY);
+}
+
+TEST_F(Shop, TheDragonIsSoldOnceAndTheShelvesBelowMoveUp) {
+    StartInShop();
+    const Vec2 gap = Section("pets").LocalPosition();
+    Touch("UIShopPetSlot.OnTouch");
+    Pay();
+    Until("UIObtainItem", 1);
+    Back();
+    Touch("UIShopGemSlot.OnTouch");
+    Pay();
+    EXPECT_EQ(Section("gems").LocalPosition(), gap);
+
+    Reopen();
+    EXPECT_EQ(Owned(kRELIC_EVIL_BOSS), 1);
+    EXPECT_FALSE(IsActive("UIShopPetSlot"));
+    EXPECT_EQ(Section("gems").LocalPosition(), gap);
+}
+
+TEST_F(Shop, AStoreThatIsDownSaysSo) {
+    m_Launch.beforeStart = [] {
+        platform::Switchboard::Get().Set(platform::kSERVICE::Store, platform::kCONDITION::Failing);
+    };
+    StartInShop();
+    Tap("UIShop.OnTouchPurchaseSpecial");
+    EXPECT_TRUE(IsActive("UIToast"));
+    EXPECT_EQ(Owned(kITEM_GEM), 0);
+}
+
+TEST_F(Shop, AFreeBoxTakesAWholeVideoAndThenCountsDownByTheClock) {
+    StartInShop();
+    Touch("UIShopBoxSlot.OnTouch", kSILVER);
+    TapWhenReady("AdSheet.OnDecline");
+    Wait(2);
+    EXPECT_EQ(CountRelics(), 0);
+
+    Touch("UIShopBoxSlot.OnTouch", kSILVER);
+    TapWhenReady("AdSheet.OnAccept");
+    Until("UIRelicOpenBox");
+    Wait(1.5f);
+    EXPECT_TRUE(ShowsText("04:59:59"));
+    Wait(9);
+    EXPECT_TRUE(ShowsText("04:59:50"));
+    EXPECT_TRUE(IsActive("UIObtainMultiItem"));
+    Back();
+
+    Tap("UILobbyButton.OnTouchChapter");
+    Wait(20);
+    Tap("UILobbyButton.OnTouchShop");
+    ScrollTo("UIShopBoxSlot.OnTouch");
+    EXPECT_TRUE(ShowsText("04:59:2"));
+    StayAway(2 * kHOUR);
+    EXPECT_TRUE(ShowsText("02:59:2"));
+
+    Reopen(kHOUR);
+    EXPECT_GT(CountRelics(), 0);
+    EXPECT_TRUE(ShowsText("01:59:2"));
+}
+
+TEST_F(Shop, WithoutAdsTheBoxesOpenAtOnceAndTheBadgeWaitsForTheNextOne) {
+    StartInLobby("{}");
+    Tap("UIChapter.OnTouchBuyNoAds");
+    Pay();
+    Reopen();
+    EXPECT_EQ(Owned(kITEM_AD), 1);
+
+    for (const int box : {kSILVER, kGOLDEN}) {
+        EXPECT_TRUE(HasBadge());
+        Touch("UIShopBoxSlot.OnTouch", box);
+        CollectTheBox();
+    }
+    EXPECT_FALSE(HasBadge());
+
+    StayAway(DataManager::Instance().GetRemainAdBox(kSHOP_UNIQUE_BOX_INDEX) - 3);
+    EXPECT_FALSE(HasBadge());
+    Wait(4);
+    EXPECT_TRUE(HasBadge());
+    EXPECT_TRUE(ShowsText("FREE"));
+}
+
+TEST_F(Shop, APaidBoxCostsItsPriceOnceAndLeavesTheCooldownAlone) {
+    StartInLobby();
+    const int price = Product(kSHOP_LEGEND_BOX_INDEX).PAYMENT.QTY;
+    const std::int64_t opened = Player().FREE_LEGEND_BOX_OPEN_DT;
+    Tap("UILobbyButton.OnTouchShop");
+    Touch("UIShopBoxSlot.OnTouch", kGOLDEN);
+    EXPECT_FALSE(IsActive("UIRelicOpenBox"));
+
+    DataManager::Instance().AddItem(kITEM_GEM, 2 * price);
+    const Vec2 box = Locate("UIShopBoxSlot.OnTouch", kGOLDEN);
+    Tap(box);
+    Tap(box);
+    Until("UIObtainMultiItem");
+
+    Reopen();
+    const auto chest = InGameManager::Instance().GetRandomChest(ChestInfoData::kGRADE::Legend);
+    EXPECT_EQ(Owned(kITEM_GEM), price + chest->BONUS_GEM);
+    EXPECT_EQ(Player().PURCHASE.size(), 1u);
+    EXPECT_GT(CountRelics(), 0);
+    EXPECT_EQ(Player().FREE_LEGEND_BOX_OPEN_DT, opened);
+}
+
+}  // namespace
+}  // namespace game
