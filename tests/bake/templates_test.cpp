@@ -56,6 +56,12 @@ TEST_F(Templates, ParametersPassThroughAFamily) {
     }
 }
 
+TEST_F(Templates, AComponentsSetsOfFieldsMergeInTurn) {
+    Write("templates/A.yaml", R"({params: {common: {a: 1, b: 2}}, Unit: [$common, {b: 3, c: 4}]})");
+    RunCleanly();
+    EXPECT_EQ(Baked("A"), R"({"Unit":{"a":1,"b":3,"c":4},"name":"A"})");
+}
+
 TEST_F(Templates, SumsAreWorkedOutUnlessQuoted) {
     Write("templates/A.yaml", R"({params: {w: 9 + 2}, v: [$w / 2, 0 - $w * 2, "1 / 2", 1-2, two words]})");
     RunCleanly();

@@ -95,6 +95,14 @@ protected:
         for (game::HeroUnit* hero : Heroes()) Kill(*hero);
     }
 
+    /// The shots or effects of that class that are in use.
+    template <class T>
+    static std::vector<T*> OnField() {
+        std::vector<T*> objects = Battle().UIRoot()->GetComponentsInChildren<T>();
+        std::erase_if(objects, [](const T* object) { return object->IsInPool(); });
+        return objects;
+    }
+
     /// Runs frames until the condition holds, and gives the seconds that took.
     float SecondsUntil(const std::function<bool()>& condition) {
         const std::int64_t start = engine::Time::Frame();

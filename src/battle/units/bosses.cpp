@@ -1,5 +1,7 @@
 #include "battle/units/bosses.h"
 
+#include <ranges>
+
 #include "battle/effects/appearance_effects.h"
 #include "battle/effects/boss_shield.h"
 #include "battle/effects/strikes.h"
@@ -119,6 +121,12 @@ void EnemyBoss3::OnBind(engine::Binder& binder) {
     if (!m_ListOfSummonCondition.empty() && m_ListOFSummonPattern.empty()) binder.Fail("no formation to summon");
 }
 
+void EnemyBoss3::Search() {
+    AimFromAfar();
+    // It waits for its target in Attack, where the clock runs on. One bolt may be saved up that way, but no volley.
+    if (IsAlive()) m_Time = std::min(m_Time, m_Data->ATTACK_SPEED);
+}
+
 void EnemyBoss3::Attack() {
     StrikeTarget<BossLightning>();
 }
@@ -141,11 +149,20 @@ int EnemyBoss3::ToPercent(int hp) const {
 
 void EnemyBoss3::__End_Summon_Animation__() {
     if (!IsAlive()) return;
-    if (auto* screen = GetNode().GetComponentInParents<UIInGame>()) {
-        screen->CreateEnemy(engine::Random::Pick(m_ListOFSummonPattern));
-    }
+    CallReinforcements();
     __Update_Idle_Sprites__();
     Search();
+}
+
+void EnemyBoss3::CallReinforcements() {
+    const InGameManager& battle = InGameManager::Instance();
+    const std::size_t present = battle.GetUnits(kUNIT_TYPE::Enemy).size();
+    GetNode().GetComponentInParents<UIInGame>()->CreateEnemy(engine::Random::Pick(m_ListOFSummonPattern));
+
+    // Each steps out of a rift, so that the player sees who is new.
+    for (BaseUnit* newcomer : battle.GetUnits(kUNIT_TYPE::Enemy) | std::views::drop(present)) {
+        if (auto* rift = PopOnField<BossTeleport>(newcomer->GetNode())) rift->UpdateUI(newcomer->GetDepth(), nullptr);
+    }
 }
 
 // ---- The shaman

@@ -59,7 +59,7 @@ private:
 /// The pharaoh. It calls lightning on whoever comes close, and reinforcements as its health falls.
 class EnemyBoss3 final : public EnemyBoss {
 public:
-    void Search() override { AimFromAfar(); }
+    void Search() override;
     void Damage(int damage) override;
     void __End_Summon_Animation__();
 
@@ -69,6 +69,7 @@ private:
     void OnBind(engine::Binder& binder) override;
     void Attack() override;
 
+    void CallReinforcements();
     int ToPercent(int hp) const;
 
     /// Percentages of its health. A blow that starts or ends on one counts as crossing it.
