@@ -37,14 +37,11 @@ void ShowPlayerMoney(bool isShown) {
     GameManager& screens = GameManager::Instance();
     if (isShown) {
         screens.Hide<UIInGameTopBar>();
-        screens.Hide<UIStageProgress>();
         screens.Show<UITopBar>();
-        return;
+    } else {
+        screens.Hide<UITopBar>();
+        if (!screens.HasKey<UIClear>()) screens.Show<UIInGameTopBar>();
     }
-    screens.Hide<UITopBar>();
-    if (screens.HasKey<UIClear>()) return;
-    screens.Show<UIInGameTopBar>();
-    screens.Show<UIStageProgress>();
 }
 
 int GetWaveShare(int itemCode, int percent) {

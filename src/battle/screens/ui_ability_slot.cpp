@@ -7,7 +7,7 @@
 #include "battle/screens/ui_in_game.h"
 #include "battle/screens/ui_in_game_top_bar.h"
 #include "battle/units/hero_unit.h"
-//> #include "battle/units/pets.h"
+#include "battle/units/pets.h"
 #include "data/arithmetic.h"
 #include "data/constants.h"
 #include "data/data_manager.h"
@@ -142,8 +142,8 @@ void UIAbilitySlot::ApplyAbility(int value) const {
         case kABILITY::WaveMagic: return hero->EnableMeteorMode(value);
         case kABILITY::TemporaryShield: return hero->EnableShieldMode(value);
         case kABILITY::WaveMagic2: return hero->EnableBigPoisonMode(value);
-        //> case kABILITY::SummonA: return SummonPet<HeroCactusPet>();
-        //> case kABILITY::SummonB: return SummonPet<HeroDragonTailPet>();
+        case kABILITY::SummonA: return SummonPet<HeroCactusPet>();
+        case kABILITY::SummonB: return SummonPet<HeroDragonTailPet>();
         default: return;
     }
 }

@@ -62,6 +62,7 @@ void UIClear::Initialization() {
     InGameManager::Instance().DisposeUnit();
 
     GameManager& screens = GameManager::Instance();
+    screens.Pop<UIPause>();  // it may have opened in this very frame
     screens.Notify<UIInGameSkill>(kINGAME_SKILL_NOTIFY::PauseSkillCharging);
     screens.Hide<UIInGameSkill>();
     screens.Hide<UIStageProgress>();

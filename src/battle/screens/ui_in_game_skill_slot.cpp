@@ -62,6 +62,7 @@ void UIInGameSkillSlot::UpdateUI(int heroIndex) {
     SkillFullCharing();
 
     m_IsPause = true;
+    m_IsAuto = false;
     m_IsTouchSkill = false;
     Show();
 }
@@ -243,6 +244,7 @@ void UIInGameSkillSlot::UpdateLevel() {
 
     m_SpriteOfGauge->sprite = BrightFace(m_CurrentLevel);
     m_SpriteOfBG->sprite = DimFace(m_CurrentLevel);
+    m_SpriteOfGauge->color = m_SpriteOfBG->color = IsCharged() ? kHERO_COLORS.at(GetHeroIndex() - 1) : kWHITE;
     m_SpriteOfOwner->SetEnabled(true);
     SpriteManager::Instance().UpdateSkillIcon(*m_SpriteOfIcon, GetHeroIndex(), std::max(m_CurrentLevel, 1));
 }

@@ -21,7 +21,7 @@ public:
     /// The level at which nothing is charged.
     static constexpr int kPREPARING_SKILL_INDEX = 0;
 
-    /// The button starts fully charged, and paused.
+    /// The button starts fully charged, paused and manual.
     void UpdateUI(int heroIndex);
     void DisposeObject() override;
 
@@ -68,6 +68,7 @@ private:
     Vec2 kBLUE_SCALE{3.5f};
     Vec2 kDEFAULT_SCALE{3};
     float kCORRECTION_SKILL_COORDINATE = 10;  // pixels by which the mark rides above the finger
+    std::vector<Color> kHERO_COLORS;          // of a charged button, in the heroes' order
     Ref<Node> m_TransOfBody;
     Ref<Sprite> m_SpriteOfBG;
     Ref<Sprite> m_SpriteOfGauge;
@@ -89,12 +90,13 @@ private:
     float m_Time = 0;  // seconds left
     bool m_IsTouchSkill = false;
     bool m_IsPause = false;
-    bool m_IsAuto = true;
+    bool m_IsAuto = false;
 
     BOOST_DESCRIBE_CLASS(UIInGameSkillSlot, (SObject), (), (),
                          (kREVIVE_OR_LOCK_WIDGET_ALPHA, kBLUE_SCALE, kDEFAULT_SCALE, kCORRECTION_SKILL_COORDINATE,
-                          m_TransOfBody, m_SpriteOfBG, m_SpriteOfGauge, m_SpriteOfBar, m_SpriteOfIcon, m_SpriteOfOwner,
-                          m_SpriteOfLock, m_LabelOfLevel, m_LabelOfRevive, m_RootOfChargingEffect, m_RootOfReady))
+                          kHERO_COLORS, m_TransOfBody, m_SpriteOfBG, m_SpriteOfGauge, m_SpriteOfBar, m_SpriteOfIcon,
+                          m_SpriteOfOwner, m_SpriteOfLock, m_LabelOfLevel, m_LabelOfRevive, m_RootOfChargingEffect,
+                          m_RootOfReady))
 };
 
 }  // namespace game
