@@ -207,5 +207,36 @@ TEST_F(HeroTest, EachKindOfHasteShortensOnlyItsOwnCountdown) {
     EXPECT_TRUE(hero.IsAlive());
 }
 
+using HeroBuffTest = BattleTest;
+
+TEST_F(HeroBuffTest, TheHealthTriggerFiresAtFiftyHitPointsAndOnlyOnTheWayDown) {
+    // From level 40 the Blue hero answers it with a shield.
+    StartBattle(1, 1, R"({"TUTORIAL": true, "HERO": [{"INDEX": 1, "LEVEL": 40}]})");
+    HeroUnit& hero = Hero(kHERO::Blue);
+    BaseUnitData& data = *hero.GetData();
+    data.CriticalRate = 0;
+    const auto isShieldedAfter = [&](int damage) {
+        hero.Damage(damage);
+        return std::exchange(data.ShieldTime, 0) > 0;
+    };
+    EXPECT_FALSE(isShieldedAfter(data.Hp - 51));
+    EXPECT_TRUE(isShieldedAfter(1));
+    EXPECT_FALSE(isShieldedAfter(1));
+}
+
+TEST_F(HeroBuffTest, ARepeatingBuffCountsOnlyTheTimeInWhichItsHeroFights) {
+    // From level 5 the Blue hero drops an icicle every three seconds.
+    StartFight(1, 1, R"({"TUTORIAL": true, "HERO": [{"INDEX": 1, "LEVEL": 5}]})");
+    RemoveEnemies();
+    const auto isFalling = [&] { return IsActive("BlueBuffSkill1"); };
+    EXPECT_NEAR(SecondsUntil(isFalling), 3, kFEW_FRAMES);
+
+    Wait(1);
+    Hero(kHERO::Blue).SetState(kSTATE::Ready);
+    Wait(5.5f);
+    Hero(kHERO::Blue).Search();
+    EXPECT_NEAR(SecondsUntil(isFalling), 2, kFEW_FRAMES);
+}
+
 }  // namespace
 }  // namespace game
