@@ -57,7 +57,12 @@ TEST_F(RunTest, ANewPlayerFightsFromTheTitleToTheResultAndKeepsTheGold) {
 
     Wait(5);
     Back();
-    Wait(1);
+    Wait(4);
+    // Only a run that got far enough ends in an interstitial.
+    for (const char* close : {"AdSheet.OnAccept", "AdSheet.OnDecline"}) {
+        if (CanTouch(close)) Tap(close);
+    }
+    Until([&] { return IsActive("UIChapter") && !IsActive("UIInGame"); });
     TakeLook();
     EXPECT_EQ(m_Warnings, std::vector<std::string>{});
 
