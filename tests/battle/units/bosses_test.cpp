@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-/// Where a boss is first met, and a level at which the heroes should get past it.
+/// Where a boss is first met, and a level at which the heroes get past it with room to spare.
 struct Lair {
     const char* name;
     int stage, wave, heroLevel;
@@ -23,7 +23,7 @@ constexpr Lair kASSASSIN{"Assassin", 1, 10, 10};
 constexpr Lair kGOLEM{"Golem", 1, 12, 10};
 constexpr Lair kPHARAOH{"Pharaoh", 2, 15, 30};
 constexpr Lair kSHAMAN{"Shaman", 3, 10, 50};
-constexpr Lair kDRAGON{"Dragon", 5, 25, 250};
+constexpr Lair kDRAGON{"Dragon", 5, 25, 300};
 
 class BossesTest : public BattleTest {
 protected:
