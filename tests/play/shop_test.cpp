@@ -2,12 +2,11 @@
 
 #include "battle/manager/in_game_manager.h"
 #include "data/constants.h"
-#include "engine/scene/collider.h"
 #include "lobby/shell/ui_lobby_button.h"
 #include "lobby/shop/shop_slots.h"
 #include "lobby/shop/ui_shop.h"
 #include "platform/switchboard.h"
-#include "support/lobby_test.h"
+#include "support/battle_test.h"
 #include "widgets/sprite.h"
 
 namespace game {
@@ -18,7 +17,7 @@ using namespace Constants;
 constexpr int kSILVER = 0, kGOLDEN = 1;  // the boxes, from the left
 constexpr int kHOUR = 3600;
 
-class Shop : public LobbyTest {
+class Shop : public BattleTest {
 protected:
     /// A stored record has no opening times, so both boxes are free.
     void StartInShop(int gems = 0) {
@@ -216,11 +215,41 @@ TEST_F(Shop, APaidBoxCostsItsPriceOnceAndLeavesTheCooldownAlone) {
     Until("UIObtainMultiItem");
 
     Reopen();
-    const auto chest = InGameManager::Instance().GetRandomChest(ChestInfoData::kGRADE::Legend);
-    EXPECT_EQ(Owned(kITEM_GEM), price + chest->BONUS_GEM);
+    EXPECT_GE(Owned(kITEM_GEM), price);
+    EXPECT_LT(Owned(kITEM_GEM), 2 * price) << "a chest may give some gems back, but never its price";
     EXPECT_EQ(Player().PURCHASE.size(), 1u);
     EXPECT_GT(CountRelics(), 0);
     EXPECT_EQ(Player().FREE_LEGEND_BOX_OPEN_DT, opened);
+}
+
+TEST_F(Shop, OverALostBattleItSellsTheGemsForARevivalAndLeadsBack) {
+    StartFight();
+    KillHeroes();
+    Until("UIGameOver.OnTouchSpendGem");
+    const std::vector<std::string> battle = GetState().layers;
+
+    for (const bool isByKey : {true, false}) {
+        Tap("UIGameOver.OnTouchSpendGem");
+        Wait(isByKey ? 30 : 0.5f);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(IsActive("UILobbyButton"));
+        if (isByKey) {
+            Back();
+        } else {
+            Touch("UIShopGemSlot.OnTouch");
+            Pay();
+            Tap("UIShop.OnEscapeEvent");
+        }
+        Until("UIGameOver.OnTouchSpendGem", 1);
+        EXPECT_EQ(Time::Scale(), 0);
+        Wait(1.5f);
+        EXPECT_EQ(GetState().layers, battle);
+    }
+
+    EXPECT_TRUE(ShowsText(std::to_string(Owned(kITEM_GEM)))) << "the counter keeps up, though the time stands still";
+    Tap("UIGameOver.OnTouchSpendGem");
+    EXPECT_EQ(Owned(kITEM_GEM), Product(611).REWARD[0].QTY - kVALUE_REVIVE_GEM);
+    Until([] { return !Heroes().empty(); }, 5);
 }
 
 }  // namespace

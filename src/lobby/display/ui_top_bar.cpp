@@ -33,6 +33,13 @@ void UITopBar::Initialization() {
     for (const auto& [itemCode, kind] : kCOUNTERS) FindLabel(itemCode)->text = std::to_string(Owned(itemCode));
 }
 
+void UITopBar::Hide() {
+    SLayer::Hide();
+    // The bar may come back over a battle that stands still, where a count that is under way would never end.
+    for (const auto& [itemCode, kind] : kCOUNTERS)
+        LabelManager::Instance().PlayNumberEffect(kind, *FindLabel(itemCode), Owned(itemCode), 0);
+}
+
 void UITopBar::Notify(EnumValue value) {
     const auto code = EnumFromName<kNOTIFY>(value.Name());
     if (!code) return;

@@ -17,6 +17,7 @@ public:
     using kNOTIFY = kTOP_BAR_NOTIFY;
 
     void Initialization() override;
+    void Hide() override;
     void Notify(EnumValue value) override;
 
     /// With `isShowDirection` the currency flies in first, and the count starts as it lands.
