@@ -23,6 +23,15 @@ protected:
         Tap(handler, index);
     }
 
+    /// From any tab, by way of the settings and the restart that follows, to the chapter tab in the other language.
+    void SwitchLanguage() {
+        Tap("UILobbyButton.OnTouchChapter");
+        Tap("UIChapter.OnTouchSetting");
+        Wait(0.3f);
+        Tap("UISetting.OnTouchLanguage");
+        EnterLobby();
+    }
+
     /// Whether a label on the screen contains that text.
     bool ShowsText(std::string_view text) { return GetState().Shows(text); }
 

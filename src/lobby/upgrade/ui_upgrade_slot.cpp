@@ -78,6 +78,11 @@ int UIUpgradeSlot::GetPrice() const {
     return InGameManager::Instance().GetHeroUpgradePrice(m_HeroIndex, m_Data->LEVEL);
 }
 
+bool UIUpgradeSlot::CanLevelUp() const {
+    return m_Data->LEVEL < InGameManager::Instance().GetHeroMaxLevel(m_HeroIndex) &&
+           DataManager::Instance().CheckMoney(kITEM_GOLD, GetPrice(), false);
+}
+
 // What the row shows
 
 void UIUpgradeSlot::UpdateHero() {
@@ -108,9 +113,8 @@ void UIUpgradeSlot::UpdateSP() {
 }
 
 void UIUpgradeSlot::UpdateUpgradeButton() {
-    const bool isAffordable = DataManager::Instance().CheckMoney(kITEM_GOLD, GetPrice(), false);
     m_LabelOfPrice->text = std::to_string(GetPrice());
-    m_SpriteOfUpgradeBG->sprite = isAffordable ? kSPRITE_UPGRADE_READY : kSPRITE_UPGRADE_LOCKED;
+    m_SpriteOfUpgradeBG->sprite = CanLevelUp() ? kSPRITE_UPGRADE_READY : kSPRITE_UPGRADE_LOCKED;
 }
 
 void UIUpgradeSlot::UpdateLock() {
@@ -158,28 +162,30 @@ void UIUpgradeSlot::OnTouchShowSkill() {
 }
 
 void UIUpgradeSlot::OnTouchUpgrade() {
-    const int price = GetPrice();
-    const bool isAtMaximum = m_Data->LEVEL >= InGameManager::Instance().GetHeroMaxLevel(m_HeroIndex);
-    if (isAtMaximum || !DataManager::Instance().CheckMoney(kITEM_GOLD, price, false)) {
-        return m_LevelUpButton->SetDisable();
-    }
+    if (!CanLevelUp()) return m_LevelUpButton->SetDisable();
 
     PlayEffect(kSOUND_EFFECT::HeroUpgrade);
-    NetworkManager::Instance().ReqHeroLevelUp(*m_Data, price, [this] { ShowUpgradeEffect(); });
+    NetworkManager::Instance().ReqHeroLevelUp(*m_Data, GetPrice(), [this] { ShowUpgradeEffect(); });
     GameManager::Instance().Notify<UILobbyButton>(kLOBBY_BUTTON_NOTIFY::CheckUpgradeHero);
 }
 
 void UIUpgradeSlot::ShowUpgradeEffect() {
     GameManager::Instance().Notify<UIUpgrade>(kUPGRADE_NOTIFY::RefreshPrice);
     GameManager::Instance().Notify<UIUpgradeSkillTree>(kSKILL_TREE_NOTIFY::RefreshSP);
-    if (auto* effect = PoolManager::Instance().Pop<UIUpgradeSlotEffect>(m_TransOfButton)) effect->Show();
-    m_CheerAnimation->Play();
+    Celebrate();
 
     UpdateUpgradeButton();
     UpdateLevel();
     UpdateSP();
     UpdateStat();
     UpdateTutorial();
+}
+
+// A held button ends up buying a level every frame, and an effect for each would white the hero out.
+void UIUpgradeSlot::Celebrate() {
+    if (m_CheerAnimation->IsPlaying()) return;
+    m_CheerAnimation->Play();
+    if (auto* effect = PoolManager::Instance().Pop<UIUpgradeSlotEffect>(m_TransOfButton)) effect->Show();
 }
 
 }  // namespace game

@@ -42,11 +42,13 @@ private:
     void UpdateStat();
     void UpdateLevel();
     void ShowUpgradeEffect();
+    void Celebrate();
     void StopPulse();
     bool IsTutorialComplete() const;
     void TutorialComplete() const;
     float GetHeroOffset() const;
     int GetPrice() const;
+    bool CanLevelUp() const;
 
     float kBLUE_X = 10, kRED_X = 10, kPURPLE_X = 10, kGREEN_X = 10, kYELLOW_X = 10;
     float kEXP_GAUGE_WIDTH = 144;
