@@ -29,9 +29,10 @@ enum kFAMILY {
     kRESULT_STAGE = 19200,
     kSKILL_TREE = 40000,
     kSTAGE = 63000,
+    kALLY = 64000,
 };
 BOOST_DESCRIBE_ENUM(kFAMILY, kRELIC_COMMENT, kRELIC_EFFECT, kKEY_NAME, kRELIC_GRADE, kCHEST_INFO, kTALENT, kABILITY,
-                    kRESULT_STAGE, kSKILL_TREE, kSTAGE)
+                    kRESULT_STAGE, kSKILL_TREE, kSTAGE, kALLY)
 
 Placeholders GetPlaceholders(const std::string& text) {
     static const std::regex placeholder(R"(\{(\d+)[^}]*\})");
@@ -112,6 +113,7 @@ TEST_F(Texts, EverythingInATableHasAName) {
 TEST_F(Texts, DescriptionsShowTheirRowsNumbers) {
     constexpr int kFIRST_BUFF_SLOT = 5;
     for (const TalentInfoData& talent : content.talents) ExpectText(kTALENT + talent.INDEX, {0});
+    for (const QuestMainData& hunt : content.hunts) ExpectText(kALLY + hunt.ENEMY_INDEX);
     for (const SkillInfoData& skill : content.skills) {
         const bool summons = skill.HERO_INDEX == static_cast<int>(kHERO::Red);
         ExpectText(kSKILL_TREE + 100 * skill.HERO_INDEX + skill.INDEX, summons ? Placeholders{0, 1} : Placeholders{0});
