@@ -17,6 +17,7 @@ class UIAbilitySlot final : public SObject {
 public:
     void UpdateUI(Row<AbilityData> data);
     void DisposeObject() override;
+    const AbilityData& GetData() const { return *m_Data; }
 
 private:
     void UpdatePay();

@@ -17,6 +17,7 @@ class UIDealerSlot final : public SObject {
 public:
     void UpdateUI(const ItemInfoData& data);
     void DisposeObject() override { ReturnToPool(); }
+    const ItemInfoData& GetData() const { return m_Data; }
     bool IsPlayingAnimation() const { return m_Animation->IsPlaying(); }
 
 private:

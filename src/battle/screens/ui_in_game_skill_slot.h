@@ -27,6 +27,7 @@ public:
 
     int GetHeroIndex() const;
     int GetSkillLevel() const { return m_CurrentLevel; }
+    bool IsFullyCharged() const { return m_CurrentLevel == m_MaxLevel; }
     kTYPE GetType() const { return m_Type; }
     /// Whether a press would begin an aim.
     bool CanAim() const { return m_Type == kTYPE::Skill && IsCharged() && !m_IsPause && !m_IsAuto; }

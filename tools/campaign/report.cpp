@@ -1,0 +1,177 @@
+#include "campaign/report.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include <fmt/format.h>
+
+namespace campaign {
+
+namespace {
+
+constexpr int kSTAGES = 6;
+constexpr int kFIRST_HARD_STAGE = 3;
+constexpr int kMOST_RUNS_OF_A_STAGE = 25;
+
+/// Some measurements of one kind. Without any, every figure is 0.
+class Sample {
+public:
+    void Add(std::convertible_to<float> auto value) {
+        m_Values.insert(std::ranges::upper_bound(m_Values, static_cast<float>(value)), static_cast<float>(value));
+    }
+
+    float Percentile(int percent) const { return IsEmpty() ? 0 : m_Values[(m_Values.size() - 1) * percent / 100]; }
+    float Least() const { return Percentile(0); }
+    float Median() const { return Percentile(50); }
+    float Most() const { return Percentile(100); }
+    bool IsEmpty() const { return m_Values.empty(); }
+    bool LiesIn(float least, float most) const { return !IsEmpty() && Least() >= least && Most() <= most; }
+    std::string Range() const { return fmt::format("{:.0f} to {:.0f}", Least(), Most()); }
+
+private:
+    std::vector<float> m_Values;  // in order
+};
+
+std::vector<Diary> Select(std::span<const Diary> diaries, kSTYLE style) {
+    std::vector<Diary> selected;
+    for (const Diary& diary : diaries) {
+        if (diary.style == style) selected.push_back(diary);
+    }
+    return selected;
+}
+
+Sample Measure(std::span<const Diary> diaries, auto figureOf) {
+    Sample sample;
+    for (const Diary& diary : diaries) sample.Add(figureOf(diary));
+    return sample;
+}
+
+int CountRuns(const Diary& diary, int stage) {
+    return static_cast<int>(std::ranges::count(diary.runs, stage, &RunEntry::stage));
+}
+
+int GetLastStage(const Diary& diary) {
+    return diary.runs.empty() ? 0 : diary.runs.back().stage;
+}
+
+bool IsFinished(const Diary& diary) {
+    return GetLastStage(diary) == kSTAGES && diary.runs.back().isWon;
+}
+
+bool IsStuck(const Diary& diary) {
+    return CountRuns(diary, GetLastStage(diary)) > kMOST_RUNS_OF_A_STAGE && !diary.runs.back().isWon;
+}
+
+struct StageFigures {
+    StageFigures(std::span<const Diary> diaries, int stage) {
+        for (const Diary& diary : diaries) {
+            runs.Add(CountRuns(diary, stage));
+            for (const RunEntry& run : diary.runs) {
+                if (run.stage == stage) Add(run);
+            }
+        }
+    }
+
+    void Add(const RunEntry& run) {
+        if (run.isWon) heroLevel.Add(run.heroLevel);
+        levelsGained.Add(run.levelsGained);
+        minutes.Add(run.seconds / 60);
+        for (const WaveEntry& wave : run.waves) {
+            if (wave.isWon) (wave.hasBoss ? bossWaves : waves).Add(wave.seconds);
+        }
+    }
+
+    Sample runs, heroLevel, levelsGained, minutes, waves, bossWaves;
+};
+
+Verdict JudgeStuck(std::span<const Diary> all, kSTYLE style, std::string_view habit) {
+    const std::vector<Diary> diaries = Select(all, style);
+    return {fmt::format("a player who never {} gets stuck", habit),
+            fmt::format("{} of {}, in stages {}", std::ranges::count_if(diaries, IsStuck), diaries.size(),
+                        Measure(diaries, GetLastStage).Range()),
+            !diaries.empty() && std::ranges::all_of(diaries, IsStuck)};
+}
+
+Verdict JudgeLulls(std::span<const Diary> diaries) {
+    float longest = 0;
+    for (const Diary& diary : diaries) {
+        for (const RunEntry& run : diary.runs) {
+            for (const WaveEntry& wave : run.waves) longest = std::max(longest, wave.longestLull);
+        }
+    }
+    return {"no wave goes 120 s without a unit losing health", fmt::format("{:.1f} s at most", longest), longest < 120};
+}
+
+Verdict JudgeFlaws(std::span<const Diary> diaries) {
+    std::string flaws;
+    for (const Diary& diary : diaries) {
+        for (const std::string& warning : diary.warnings) flaws += fmt::format("\n  seed {}: {}", diary.seed, warning);
+        if (!diary.failure.empty()) flaws += fmt::format("\n  seed {}: {}", diary.seed, diary.failure);
+    }
+    return {"nothing warns or fails", flaws.empty() ? "nothing did" : flaws, flaws.empty()};
+}
+
+}  // namespace
+
+std::vector<Verdict> Judge(std::span<const Diary> diaries) {
+    const std::vector<Diary> thorough = Select(diaries, kSTYLE::Thorough);
+    const Sample firstLevels =
+        Measure(thorough, [](const Diary& diary) { return diary.runs.empty() ? 0 : diary.runs.front().levelsGained; });
+    const Sample firstRuns = StageFigures(thorough, 1).runs;
+    const Sample allRuns = Measure(thorough, [](const Diary& diary) { return diary.runs.size(); });
+
+    Sample mostRuns, hardRuns, typicalWaves;
+    for (int stage = 1; stage <= kSTAGES; ++stage) {
+        const StageFigures figures(thorough, stage);
+        mostRuns.Add(figures.runs.Most());
+        if (stage >= kFIRST_HARD_STAGE) hardRuns.Add(figures.runs.Median());
+        typicalWaves.Add(figures.waves.Percentile(25));
+        typicalWaves.Add(figures.waves.Percentile(75));
+    }
+
+    return {
+        {"the first run earns a level", firstLevels.Range() + " levels", firstLevels.Least() >= 1},
+        {"stage 1 falls within three runs", firstRuns.Range() + " runs", firstRuns.LiesIn(1, 3)},
+        {"all six stages fall in 30 to 90 runs", allRuns.Range() + " runs",
+         allRuns.LiesIn(30, 90) && std::ranges::all_of(thorough, IsFinished)},
+        {"no stage takes more than 25 runs", fmt::format("{} at most", mostRuns.Most()),
+         mostRuns.LiesIn(1, kMOST_RUNS_OF_A_STAGE)},
+        {"from stage 3 on, a stage takes at least three runs at the median", hardRuns.Range() + " runs",
+         hardRuns.Least() >= 3},
+        JudgeStuck(diaries, kSTYLE::NeverCasts, "casts"),
+        JudgeStuck(diaries, kSTYLE::NeverUpgrades, "upgrades"),
+        {"the middle half of each stage's waves last 10 to 40 s", typicalWaves.Range() + " s",
+         typicalWaves.LiesIn(10, 40)},
+        JudgeLulls(diaries),
+        JudgeFlaws(diaries),
+    };
+}
+
+std::string Tabulate(std::span<const Diary> diaries) {
+    const std::vector<Diary> thorough = Select(diaries, kSTYLE::Thorough);
+    std::string table =
+        "| stage | runs, by seed | median | hero level at the win | levels a run buys | minutes a run | "
+        "wave, s (5 %, median, 95 %) | boss wave, s |\n| --- | --- | --- | --- | --- | --- | --- | --- |\n";
+    for (int stage = 1; stage <= kSTAGES; ++stage) {
+        std::vector<int> runs;
+        for (const Diary& diary : thorough) runs.push_back(CountRuns(diary, stage));
+
+        const StageFigures figures(thorough, stage);
+        table += fmt::format("| {} | {} | {} | {:.0f} | {} | {:.0f} | {:.0f}, {:.0f}, {:.0f} | {:.0f} |\n", stage,
+                             fmt::join(runs, ", "), figures.runs.Median(), figures.heroLevel.Median(),
+                             figures.levelsGained.Median(), figures.minutes.Median(), figures.waves.Percentile(5),
+                             figures.waves.Median(), figures.waves.Percentile(95), figures.bossWaves.Median());
+    }
+    return table;
+}
+
+std::string Describe(const RunEntry& run) {
+    std::string line = fmt::format("stage {} at level {:.0f}, {} in wave {}, +{} levels:", run.stage, run.heroLevel,
+                                   run.isWon ? "won" : "lost", run.waves.size(), run.levelsGained);
+    for (const WaveEntry& wave : run.waves) {
+        line += fmt::format(" {}{:.0f}s/{:.0f}%", wave.hasBoss ? "*" : "", wave.seconds, wave.health * 100);
+    }
+    return line;
+}
+
+}  // namespace campaign
