@@ -4,6 +4,7 @@
 #include "battle/units/base_unit.h"
 #include "data/data_manager.h"
 #include "data/network_manager.h"
+#include "engine/core/encoding.h"
 #include "engine/scene/scene.h"
 #include "framework/core/s_layer.h"
 #include "framework/resources/preference_manager.h"
@@ -61,6 +62,12 @@ void StorePlayer(Json record) {
     const std::string key = game::NetworkManager::Instance().GetSecretUUID();
     record.Set("UUID", key);
     Kelvarine::PreferenceManager::Instance().Save(key, record.Dump(), Kelvarine::EncryptManager::kTYPE::Base64);
+}
+
+Json StoredPlayer() {
+    const std::string key = game::NetworkManager::Instance().GetSecretUUID();
+    const auto text = FromBase64(Kelvarine::PreferenceManager::Instance().LoadString(key));
+    return Json::Parse(text.value_or("")).value_or(Json());
 }
 
 bool IsPressEffect(std::string_view className) {

@@ -21,6 +21,8 @@ std::vector<engine::Json> RegisteredUnits();
 
 /// Stores a player record as the game would have, with its UUID filled in.
 void StorePlayer(engine::Json record);
+/// The record that a start would load now. Null if there is none.
+engine::Json StoredPlayer();
 
 /// Whether a component class hears presses only to look pressed, so that it is nothing to tap.
 bool IsPressEffect(std::string_view className);

@@ -32,19 +32,21 @@ std::vector<Handler> HandlersOf(Component& component) {
     return handlers;
 }
 
-void AddTargets(widgets::TouchArea& area, Component& listener, std::vector<Target>& targets) {
-    const ComponentType* type = listener.Type();
-    if (!type || !(type->hearsPress || type->hearsClick) || IsPressEffect(type->name)) return;
+}  // namespace
 
+std::vector<std::string> TouchHandlers(Component& listener) {
+    const ComponentType* type = listener.Type();
+    if (!type || !(type->hearsPress || type->hearsClick) || IsPressEffect(type->name)) return {};
+
+    std::vector<std::string> names;
     const std::vector<Handler> handlers = HandlersOf(listener);
     for (const Handler& handler : handlers) {
-        if (handler) targets.push_back({handler.Name(), &area});
+        if (handler) names.push_back(handler.Name());
     }
-    if (type->hearsPress) targets.push_back({fmt::format("{}.OnPress", type->name), &area});
-    if (type->hearsClick && handlers.empty()) targets.push_back({fmt::format("{}.OnClick", type->name), &area});
+    if (type->hearsPress) names.push_back(fmt::format("{}.OnPress", type->name));
+    if (type->hearsClick && handlers.empty()) names.push_back(fmt::format("{}.OnClick", type->name));
+    return names;
 }
-
-}  // namespace
 
 Vec2 ToPixel(Vec2 place) {
     return Environment::Get().screenSize / 2.f + place / DesignUnitsPerPixel();
@@ -84,7 +86,9 @@ std::vector<Target> FindTargets() {
     for (Component* component : Scene::Get().AllComponents()) {
         auto* area = component->IsRunning() ? dynamic_cast<widgets::TouchArea*>(component) : nullptr;
         if (!area || std::exchange(lastNode, &area->GetNode()) == &area->GetNode()) continue;
-        area->GetNode().ForEachRunning([&](Component& listener) { AddTargets(*area, listener, targets); });
+        area->GetNode().ForEachRunning([&](Component& listener) {
+            for (std::string& handler : TouchHandlers(listener)) targets.push_back({std::move(handler), area});
+        });
     }
     return targets;
 }

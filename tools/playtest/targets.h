@@ -8,8 +8,9 @@
 #include "engine/core/math.h"
 
 namespace engine {
+class Component;
 class Node;
-}
+}  // namespace engine
 
 namespace widgets {
 class TouchArea;
@@ -21,6 +22,9 @@ namespace playtest {
 engine::Vec2 ToPixel(engine::Vec2 place);
 /// Where a point of a node's own space shows, to the nearest design unit.
 engine::Vec2 PlaceOnScreen(const engine::Node& node, engine::Vec2 local);
+
+/// What a touch on its node sets off in a component, each as "Class.Handler".
+std::vector<std::string> TouchHandlers(engine::Component& listener);
 
 /// Something that touching an area sets off. Good until the next frame.
 struct Target {

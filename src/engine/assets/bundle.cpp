@@ -16,6 +16,14 @@ Bundle::Bundle(std::string bytes) : m_Bytes(std::move(bytes)), m_Archive(nullptr
     if (!m_Archive) zip_source_free(source);
 }
 
+std::vector<std::string> Bundle::Names() const {
+    std::vector<std::string> names;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(m_Archive.get(), 0); ++i) {
+        if (const char* name = zip_get_name(m_Archive.get(), static_cast<zip_uint64_t>(i), 0)) names.emplace_back(name);
+    }
+    return names;
+}
+
 bool Bundle::Contains(const std::string& path) const {
     return zip_name_locate(m_Archive.get(), path.c_str(), 0) >= 0;
 }

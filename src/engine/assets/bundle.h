@@ -14,6 +14,7 @@ public:
 
     explicit Bundle(std::string bytes);
 
+    std::vector<std::string> Names() const;
     bool Contains(const std::string& path) const;
     std::optional<std::string> Read(const std::string& path) override;
 

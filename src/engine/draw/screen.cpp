@@ -8,11 +8,14 @@
 
 namespace engine {
 
+void DrawScreen() {
+    Instances::Of<Renderer>().Draw({{0, 0}, Environment::Get().screenSize});
+}
+
 Image CaptureScreen() {
+    DrawScreen();
     const Vec2 size = Environment::Get().screenSize;
     Renderer& renderer = Instances::Of<Renderer>();
-    renderer.Draw({{0, 0}, size});
-
     Image image(ToInt(size.x), ToInt(size.y), kBACKDROP);
     Rasterize(renderer.GetCanvas().List(), renderer.GetCanvas().GetPages(), image);
     return image;

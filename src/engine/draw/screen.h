@@ -9,6 +9,8 @@ namespace engine {
 
 class Drawable;
 
+/// Our own share of drawing a frame: makes the list of what to draw, and paints nothing.
+void DrawScreen();
 /// The screen as it is now, at the device's size. Needs no window, and gives the same pixels on every machine.
 Image CaptureScreen();
 /// Writes that to a PNG file, and says whether it could.
