@@ -4,18 +4,12 @@
 #include <limits>
 #include <type_traits>
 
+#include "engine/core/math.h"
+
 // The rules count in single precision and truncate toward zero. Their inputs come from files, so every result stops at
 // the end of its type's range instead of wrapping.
 
 namespace game {
-
-/// `value` without its fraction; 0 when it is not a number.
-constexpr int Truncate(float value) {
-    using Limits = std::numeric_limits<int>;
-    if (value >= static_cast<float>(Limits::max())) return Limits::max();
-    if (value > static_cast<float>(Limits::min())) return static_cast<int>(value);
-    return value < 0 ? Limits::min() : 0;
-}
 
 template <std::signed_integral T>
 constexpr T ClampedAdd(T a, std::type_identity_t<T> b) {
@@ -46,7 +40,7 @@ constexpr void Increase(T& count, std::type_identity_t<T> amount = 1) {
 
 /// The whole part of `percent` percent of `value`.
 constexpr int PercentOf(float percent, float value) {
-    return Truncate(percent / 100 * value);
+    return engine::ToInt(percent / 100 * value);
 }
 
 /// `value` plus `percent` percent of itself.

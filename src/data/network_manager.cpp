@@ -91,16 +91,18 @@ void NetworkManager::ReqHeroLevelUp(const UserHeroData& data, int price, const C
 void NetworkManager::ReqSkillLevelUp(int heroIndex, int skillIndex, int level, const Callback& callback) {
     BeginTransaction().HeroSkillLevelUp(heroIndex, skillIndex);
     const auto skill = InGameManager::Instance().GetActiveSkillData(heroIndex, skillIndex);
-    if (skill && level == skill->MAX_LEVEL)
+    if (skill && level == skill->MAX_LEVEL) {
         AnalyticsManager::Instance().SkillMaxLevel(static_cast<kHERO>(heroIndex), skillIndex);
+    }
     UpdateUserData(callback);
 }
 
 void NetworkManager::ReqBuffLevelUp(int heroIndex, int buffIndex, int level, const Callback& callback) {
     BeginTransaction().HeroBuffLevelUp(heroIndex, buffIndex);
     const auto buff = InGameManager::Instance().GetBuffSkillData(heroIndex, buffIndex);
-    if (buff && level == buff->MAX_LEVEL)
+    if (buff && level == buff->MAX_LEVEL) {
         AnalyticsManager::Instance().BuffMaxLevel(static_cast<kHERO>(heroIndex), buffIndex);
+    }
     UpdateUserData(callback);
 }
 

@@ -66,8 +66,9 @@ void AnnouncePurchase(const ShopData& product) {
     screens.Notify<UIShop>(isPackage ? kSHOP_NOTIFY::CheckSpecialProduct : kSHOP_NOTIFY::CheckValidPurchase);
     if (product.PAYMENT.QTY != 0) UpdateCounter(product.PAYMENT.ITEM_CODE, false);
     for (const ItemData& reward : product.REWARD) UpdateCounter(reward.ITEM_CODE, true);
-    if (DataManager::Instance().HasItem(Constants::kRELIC_EVIL_BOSS, 1))
+    if (DataManager::Instance().HasItem(Constants::kRELIC_EVIL_BOSS, 1)) {
         screens.Notify<UIQuest>(kQUEST_NOTIFY::RemoveEvilDragon);
+    }
 }
 
 }  // namespace
@@ -105,8 +106,9 @@ void NetworkManager::Purchase(const std::string& pid, const std::string& transac
     ReqPurchase(*product, transactionID, dt, false, [&] {
         AnalyticsManager::Instance().PurchaseShop(*product);
         if (confirmPendingPurchase) confirmPendingPurchase();
-        if (product->INDEX == Constants::kSHOP_NO_ADS_INDEX)
+        if (product->INDEX == Constants::kSHOP_NO_ADS_INDEX) {
             GameManager::Instance().Notify<UIChapter>(kCHAPTER_NOTIFY::RemoveNoAdsUI);
+        }
     });
 }
 

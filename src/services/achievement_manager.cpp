@@ -60,8 +60,7 @@ void AchievementManager::LoadAchievements(std::function<void()> callback) {
             if (known == m_ListOfAchievementId.end() || isListed) continue;
 
             const std::string& key = m_ListOfKeys[known - m_ListOfAchievementId.begin()];
-            m_ListOfAchievement.push_back(
-                std::make_shared<BasedAchieveData>(BasedAchieveData{key, id, percent, isCompleted}));
+            AddRow(m_ListOfAchievement, {key, id, percent, isCompleted});
         }
         if (callback) callback();
     }));

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 
 #include <fmt/core.h>
 
 #include "battle/manager/in_game_manager.h"
+#include "data/arithmetic.h"
 #include "data/data_manager.h"
-#include "engine/storage/preferences.h"
+#include "framework/resources/preference_manager.h"
 #include "platform/cloud.h"
 #include "services/apps_flyer_manager.h"
 #include "services/facebook_manager.h"
@@ -28,10 +28,9 @@ bool IsAmong(int value, std::initializer_list<int> milestones) {
 
 /// Gives the new total.
 int AddToCounter(AnalyticsManager::kTYPE counter, int amount) {
-    auto& preferences = engine::Preferences::Get();
-    const std::int64_t sum = std::int64_t{preferences.GetInt(EnumName(counter))} + amount;
-    const int total = static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
-    preferences.SetInt(EnumName(counter), total);
+    auto& preferences = Kelvarine::PreferenceManager::Instance();
+    const int total = ClampedAdd(preferences.LoadInt(counter), amount);
+    preferences.SaveInt(counter, total);
     return total;
 }
 
@@ -67,7 +66,7 @@ void AnalyticsManager::HeroLevelUp(kHERO hero, int level) {
 void AnalyticsManager::HeroLevelSum() {
     int sum = 0;
     for (const auto& hero : engine::kMEMBERS_OF<kHERO>) {
-        sum += DataManager::Instance().GetHeroLevel(static_cast<int>(hero.value));
+        Increase(sum, DataManager::Instance().GetHeroLevel(static_cast<int>(hero.value)));
     }
     if (IsAmong(sum, {50, 100, 150, 250, 1000, 1500})) LogEvent(fmt::format("Total_Level_{}", sum));
 }

@@ -22,9 +22,10 @@ void FacebookManager::OnCreate() {
 void FacebookManager::Initialization(const std::string& appId) {
     m_AppID = appId;
     if (IsInitialized()) return;
-    SocialNetwork::Get().Initialize(m_AppID, Guard([this] {
-                                        if (IsInitialized()) SocialNetwork::Get().ActivateApp();
-                                    }));
+    const auto activate = [this] {
+        if (IsInitialized()) SocialNetwork::Get().ActivateApp();
+    };
+    SocialNetwork::Get().Initialize(m_AppID, Guard(activate));
 }
 
 bool FacebookManager::IsInitialized() const {

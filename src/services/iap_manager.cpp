@@ -94,10 +94,11 @@ void IAPManager::OnPurchaseFailed(const Product& product, platform::kPURCHASE_FA
 
 void IAPManager::CompletePurchase(const Product& product) {
     // A purchase that nobody grants is not confirmed either, and so comes again at the next start.
-    OnPurchaseComplete(product.id, product.transactionID, product.purchaseTime, Guard([this, product] {
-                           AddReceipt(product.id, product.transactionID, product.purchaseTime);
-                           Store::Get().ConfirmPendingPurchase(product);
-                       }));
+    const auto confirm = [this, product] {
+        AddReceipt(product.id, product.transactionID, product.purchaseTime);
+        Store::Get().ConfirmPendingPurchase(product);
+    };
+    OnPurchaseComplete(product.id, product.transactionID, product.purchaseTime, Guard(confirm));
 }
 
 std::optional<Product> IAPManager::FindProduct(const std::string& productID) const {

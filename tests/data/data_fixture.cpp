@@ -6,7 +6,7 @@
 #include "engine/storage/preference_file.h"
 #include "framework/bundles/asset_bundle_constants.h"
 #include "framework/resources/resource_manager.h"
-#include "framework/text/text_manager.h"
+#include "support/local_content_check.h"
 
 namespace game {
 namespace {
@@ -14,27 +14,6 @@ namespace {
 using namespace Kelvarine;
 
 constexpr std::int64_t kSTART_DATE = 1'800'000'000'000;
-
-void LoadShippedBundles(Engine& engine) {
-    ResourceManager::Instance().Initialization(AssetBundleConstants().BundleTargetDirectory, true);
-    BundleManager& bundles = BundleManager::Instance();
-    bundles.Initialization("AOS", 0);
-
-    // Each stage reports once, or once for each of its bundles.
-    const auto reports = std::make_shared<int>();
-    const auto awaitReports = [&](int count) {
-        for (int frame = 0; *reports < count && frame < 100'000; ++frame) engine.Step();
-        *reports = 0;
-    };
-    bundles.ReqBundleDataFromLocal("BundleData.json", false, [reports](auto) { ++*reports; });
-    awaitReports(1);
-    const int downloads = bundles.GetDownloadPacketCount();
-    bundles.ReqBundleDownloadFromLocal({});
-    awaitReports(downloads);
-    const int loads = bundles.GetLoadPacketCount();
-    bundles.ReqBundleLoadFromLocal({});
-    awaitReports(loads);
-}
 
 }  // namespace
 
@@ -52,8 +31,8 @@ void DataFixture::Restart() {
         .steppedDate = kSTART_DATE});
     Node::Create("UI Root").SetTag(EnumName(kTAG::UIRoot));
     GameManager::Instance().Initialization(kTAG::UIRoot, 720, 1280);
+    ResourceManager::Instance().Initialization(AssetBundleConstants().BundleTargetDirectory, true);
     LoadShippedBundles(*m_Engine);
-    TextManager::Instance().LoadBundleTextFile(kBUNDLE::Scripts, "Scripts/STRING_SERVER", ".json");
     Battle().LoadTables();
 }
 

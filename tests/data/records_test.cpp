@@ -12,10 +12,10 @@ namespace game {
 namespace {
 
 TEST(Arithmetic, StopsAtTheEndsOfTheRange) {
-    EXPECT_EQ(Truncate(-2.9f), -2);
-    EXPECT_EQ(Truncate(3e9f), INT_MAX);
-    EXPECT_EQ(Truncate(-INFINITY), INT_MIN);
-    EXPECT_EQ(Truncate(NAN), 0);
+    EXPECT_EQ(engine::ToInt(-2.9f), -2);
+    EXPECT_EQ(engine::ToInt(3e9f), INT_MAX);
+    EXPECT_EQ(engine::ToInt(-INFINITY), INT_MIN);
+    EXPECT_EQ(engine::ToInt(NAN), 0);
     EXPECT_EQ(ClampedAdd(INT_MAX - 1, 2), INT_MAX);
     EXPECT_EQ(ClampedAdd(INT_MIN, -1), INT_MIN);
     EXPECT_EQ(ClampedSubtract(0, INT_MIN), INT_MAX);

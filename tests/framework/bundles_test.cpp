@@ -1,8 +1,12 @@
 #include <filesystem>
 
+#include <boost/crc.hpp>
+
+#include "framework/bundles/bundle_packets.h"
 #include "framework/packets/packet_manager.h"
 #include "framework/packets/web_packets.h"
 #include "framework/served_content_test.h"
+#include "widgets/picture.h"
 #include "widgets/sprite.h"
 
 namespace Kelvarine {
@@ -150,6 +154,45 @@ TEST_F(Bundles, TheShippedSetIsCachedOnceAndNeverOutdoneByAnotherVersion) {
                   m_Resources.LoadBundleAtlas(kBUNDLE::Atlas, "Atlas/Item", ".asset"));
     }
     EXPECT_EQ(Check(), None);  // an offline start has not cost the player what was downloaded
+}
+
+TEST_F(Bundles, AChecksumIsTestedWhenThereIsOne) {
+    const std::string bundle = MakeBundle("rules.json", "rules");
+    Serve("scripts", bundle);
+    boost::crc_32_type crc;
+    crc.process_bytes(bundle.data(), bundle.size());
+
+    for (const std::uint32_t checksum : {crc.checksum() + 1, crc.checksum()}) {
+        std::optional<bool> isError;
+        const auto packet =
+            std::make_shared<BundleLoadPacket>("scripts", [&](bool hasFailed, auto&, auto) { isError = hasFailed; });
+        packet->SetPath(m_Address + "scripts");
+        packet->SetCRC(checksum);
+        PacketManager::Instance().AddPacket(packet);
+        StepUntil([&] { return isError.has_value(); });
+        EXPECT_EQ(isError, checksum != crc.checksum());
+    }
+}
+
+TEST_F(Bundles, InitializersDressTheirWidgetsFromWhatIsLoaded) {
+    LoadShippedBundles();
+    const Node& node = Build(R"({"name": "icon", "Sprite": {}, "Picture": {},
+        "BundleSpriteInitializer": {"m_Sprite": ".", "m_BundleName": "Atlas", "m_Path": "Atlas/",
+                                    "m_AtlasName": "Item", "m_SpriteName": "510"},
+        "BundleTextureInitializer": {"m_Texture": ".", "m_BundleName": "Atlas", "m_TexturePath": "Atlas/",
+                                     "m_TextureName": "Item"}})");
+    EXPECT_GT(node.GetComponent<Sprite>()->Size().x, 0);
+    EXPECT_GT(node.GetComponent<Picture>()->Size().x, 0);
+}
+
+TEST_F(Bundles, TheShippedFolderCanBeReadButNotLeft) {
+    std::vector<std::string> texts;
+    for (const char* path : {"AOS/BundleData.json", "AOS/missing", "../resources/settings.json"}) {
+        m_Resources.LoadStreamingAssetsToString(path, [&](const std::string& text) { texts.push_back(text); });
+    }
+    StepUntil([&] { return texts.size() == 3; });
+    EXPECT_TRUE(AssetBundleData::ParseTo(texts[0]));
+    EXPECT_EQ(texts[1] + texts[2], "");
 }
 
 using Packets = ServedContentTest;

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "engine/draw/image.h"
 #include "engine/window/desktop.h"
 #include "framework/resources/preference_manager.h"
 #include "framework/text/localization_settings.h"
@@ -8,6 +9,8 @@
 #include "framework/util/util_manager.h"
 #include "support/framework_test.h"
 #include "widgets/button.h"
+#include "widgets/panel.h"
+#include "widgets/scroll_view.h"
 #include "widgets/sprite.h"
 
 namespace Kelvarine {
@@ -85,8 +88,8 @@ TEST_F(Utilities, EnumerationsConvertByNameAndByNumber) {
 TEST_F(Utilities, TheSavedLanguageBeatsTheDevicesWhichBeatsTheDefault) {
     const struct {
         const char *saved, *device, *confirm;
-    } cases[] = {
-        {"", "fr", "OK"}, {"", "ko", "확인"}, {"English", "ko", "OK"}, {"Korean", "en", "확인"}, {"23?", "ko", "확인"}};
+    } cases[] = {{"", "fr", "OK"},         {"", "ko", "확인"},      {"English", "ko", "OK"},
+                 {"Korean", "en", "확인"}, {"Unknown", "en", "OK"}, {"23?", "ko", "확인"}};
     for (const auto& [saved, device, confirm] : cases) {
         m_Preferences.SaveString("Kelvarine_Localization", saved);
         Desktop::SetHeadlessLanguage(device);
@@ -176,6 +179,23 @@ TEST_F(Utilities, ThePointerFindsWhatIsAskedForBeneathAShield) {
     EXPECT_EQ(m_Util.GetTouchObject(camera), &screen);
     EXPECT_EQ(m_Util.GetTouchObject(camera, "Cancel"), nullptr);
     EXPECT_EQ(m_Util.GetTouchObject<Button>(), nullptr);
+}
+
+TEST_F(Utilities, AScrollViewGrowsWithATallScreen) {
+    const Node& list =
+        Build(R"({"name": "list", "Panel": {"clip": [600, 800], "clipCenter": [10, -40]}, "ScrollView": {}})");
+    m_Layers.Ratio = {1, 1.25f};
+    m_Util.CalculateScrollArea(*list.GetComponent<ScrollView>());
+    EXPECT_EQ(list.GetComponent<Panel>()->clip, Vec2(600, 1000));
+    EXPECT_EQ(list.GetComponent<Panel>()->clipCenter, Vec2(10, -50));
+}
+
+TEST(ScreenShot, IsNamedAfterTheTimeOfDay) {
+    constexpr std::int64_t kMIDNIGHT = 20'000LL * 24 * 60 * 60 * 1000;
+    const TempFolder folder;
+    const Engine engine({.dataFolder = folder.Path(), .steppedDate = kMIDNIGHT + 1234});
+    UtilManager::Instance().ScreenShot();
+    EXPECT_TRUE(Image::DecodePng(ReadFile(folder.Path("1234.png")).value_or("")));
 }
 
 TEST_F(Utilities, ASizeOnlyShrinksToFitButASpriteGrowsToo) {

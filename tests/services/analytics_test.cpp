@@ -1,5 +1,7 @@
 #include "battle/manager/in_game_manager.h"
+#include "data/constants.h"
 #include "data/data_manager.h"
+#include "data/network_manager.h"
 #include "services/analytics_manager.h"
 #include "services/apps_flyer_manager.h"
 #include "services/services_fixture.h"
@@ -47,6 +49,38 @@ TEST_F(Analytics, NamesAndMilestonesReachAllThreeBackEnds) {
     EXPECT_EQ(Events("social"), "Cash_Purchase; purchase amount=0.99 currency=USD");
     EXPECT_EQ(Events("attribution"),
               "Cash_Purchase; Cash_Purchase_611 af_content_id=611 af_currency=USD af_revenue=0.99");
+}
+
+TEST_F(Analytics, TransactionsReportWhatThePlayerDid) {
+    NetworkManager& network = NetworkManager::Instance();
+    DataManager& player = DataManager::Instance();
+    InGameManager& battle = InGameManager::Instance();
+    const auto hero = player.GetHeroData(2);
+    *hero = {.INDEX = 2, .LEVEL = 11, .SP = 9};
+    player.AddItem(Constants::kITEM_GOLD, 10'000);
+    const int skillMax = battle.GetActiveSkillData(2, 1)->MAX_LEVEL;
+
+    const std::pair<engine::Action, std::string> cases[] = {
+        {[&] { network.ReqHeroLevelUp(*hero, 10'000); }, "Gold_Use_10000; Red_Level_12"},
+        {[&] { network.ReqSkillLevelUp(2, 1, skillMax - 1); }, ""},
+        {[&] { network.ReqSkillLevelUp(2, 1, skillMax); }, "Red_Skill_1_10"},
+        {[&] { network.ReqBuffLevelUp(2, 3, battle.GetBuffSkillData(2, 3)->MAX_LEVEL); }, "Red_Buff_3_10"},
+        {[&] {
+             network.ReqOpenChest({ItemData{1208, 1}}, ChestInfoData::kGRADE::Unique);
+         },
+         "Parts_Get_1208; Box_Open_Unique"},
+        {[&] { network.ReqEquipRelic(2, 1208); }, "Parts_Use_1208"},
+        {[&] { network.ReqEquipRelic(2, 1208); }, ""},
+        {[&] { network.ReqClearChapter(battle.GetMaxWave(1)); }, "Stage1-1_Clear; Stage1-10_Clear"},
+        {[&] { network.ReqClearChapter(battle.GetMaxWave(1)); }, ""}};  // no longer the player's highest stage
+
+    battle.InitInGameData(1);
+    battle.GetInGameData()->ITEM.clear();
+    for (const auto& [act, expected] : cases) {
+        ForgetEvents();
+        act();
+        EXPECT_EQ(Events("cloud"), expected);
+    }
 }
 
 TEST_F(Analytics, TheLogKeepsNoSecretAndStaysSmall) {

@@ -6,6 +6,7 @@
 #include "framework/resources/resource_manager.h"
 #include "framework/text/text_manager.h"
 #include "support/engine_test.h"
+#include "support/local_content_check.h"
 
 /// A bare engine with the framework set up as the game sets it up, and the local texts loaded.
 class FrameworkTest : public EngineTest {
@@ -31,24 +32,7 @@ protected:
         }
     }
 
-    /// Goes through a whole content check on the shipped set, loads its texts, and gives the check's first report.
-    kRESULT_TYPE LoadShippedBundles() {
-        BundleManager& bundles = BundleManager::Instance();
-        const auto reports = std::make_shared<std::vector<kRESULT_TYPE>>();
-        const auto await = [&](std::size_t more, const auto& start) {
-            const std::size_t expected = reports->size() + more;
-            start();
-            StepUntil([&] { return reports->size() >= expected; });
-        };
-        const auto note = [reports](kRESULT_TYPE result) { reports->push_back(result); };
-
-        bundles.Initialization("AOS", 0);
-        await(1, [&] { bundles.ReqBundleDataFromLocal("BundleData.json", false, note); });
-        await(bundles.GetDownloadPacketCount(), [&] { bundles.ReqBundleDownloadFromLocal(nullptr); });
-        await(bundles.GetLoadPacketCount(), [&] { bundles.ReqBundleLoadFromLocal(nullptr); });
-        m_Texts.LoadBundleTextFile(Kelvarine::kBUNDLE::Scripts, "Scripts/STRING_SERVER", ".json");
-        return reports->front();
-    }
+    kRESULT_TYPE LoadShippedBundles() { return ::LoadShippedBundles(m_Engine); }
 
     Kelvarine::GameManager& m_Layers = Kelvarine::GameManager::Instance();
     Kelvarine::PoolManager& m_Pools = Kelvarine::PoolManager::Instance();

@@ -290,10 +290,6 @@ public:
     void PurchaseReady();
 
 private:
-    // What the run record needs to know of the unit registry.
-    /// The index of the registered unit with this id, when its type is Hero.
-    std::optional<int> FindHeroIndex(int instanceId) const;
-
     BaseUnit* FindUnit(int instanceId) const;
     /// The units of that type among these ids.
     std::vector<BaseUnit*> FindUnits(kUNIT_TYPE type, const std::vector<int>& instanceIds) const;

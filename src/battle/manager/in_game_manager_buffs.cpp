@@ -6,7 +6,6 @@
 #include "battle/units/enemy_unit.h"
 #include "battle/units/hero_unit.h"
 #include "battle/units/pets.h"
-#include "data/arithmetic.h"
 #include "data/data_manager.h"
 #include "engine/core/random.h"
 #include "framework/core/pool_manager.h"
@@ -150,10 +149,10 @@ void InGameManager::ActuationBuff(int heroIndex, const std::vector<int>& targets
         // A pet's index is the number of the stat that calls it.
         const int petIndex = static_cast<int>(stat.TYPE);
         switch (stat.TYPE) {
-            case kBUFF_STAT::Cooldown: HeroSkillBoost(Truncate(value), targets); break;
-            case kBUFF_STAT::Heal: HeroHeal(Truncate(value), targets); break;
-            case kBUFF_STAT::AddAttack: AddUnitAttackRate(Truncate(value), targets); break;
-            case kBUFF_STAT::AddMagicAttack: AddUnitMagicAttackRate(Truncate(value), targets); break;
+            case kBUFF_STAT::Cooldown: HeroSkillBoost(ToInt(value), targets); break;
+            case kBUFF_STAT::Heal: HeroHeal(ToInt(value), targets); break;
+            case kBUFF_STAT::AddAttack: AddUnitAttackRate(ToInt(value), targets); break;
+            case kBUFF_STAT::AddMagicAttack: AddUnitMagicAttackRate(ToInt(value), targets); break;
             case kBUFF_STAT::ShieldDuration: HeroTemporaryShield(value, targets); break;
             case kBUFF_STAT::GroggyDuration: ActuationGroggy(value, targets); break;
             case kBUFF_STAT::PoisonDamage: PoisonMagic(value, heroIndex, data.INDEX, targets); break;

@@ -1,5 +1,4 @@
 #include "battle/manager/in_game_manager.h"
-#include "data/arithmetic.h"
 #include "data/constants.h"
 #include "data/notifications.h"
 #include "data/weighted_choice.h"
@@ -70,7 +69,7 @@ RelicInfoData::kGRADE InGameManager::GetRelicGrade(int itemCode) const {
 
 int InGameManager::GetRelicValueData(int itemCode, int level) const {
     const auto effect = GetBuffSkillData(itemCode);
-    return effect ? Truncate(GetUpgradedValue(*effect, level)) : 0;
+    return effect ? engine::ToInt(GetUpgradedValue(*effect, level)) : 0;
 }
 
 Row<RelicLevelUpData> InGameManager::GetRelicLevelUpData(int searchLevel) const {

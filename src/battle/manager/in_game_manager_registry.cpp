@@ -143,9 +143,4 @@ std::vector<int> InGameManager::GetLivingHeroIds() const {
     return ids;
 }
 
-std::optional<int> InGameManager::FindHeroIndex(int instanceId) const {
-    const HeroUnit* hero = GetUnit<HeroUnit>(instanceId);
-    return hero ? std::optional(hero->GetUnitIndex()) : std::nullopt;
-}
-
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "battle/manager/in_game_manager.h"
+#include "battle/units/base_unit.h"
 #include "data/arithmetic.h"
 #include "data/constants.h"
 #include "data/notifications.h"
@@ -46,8 +47,8 @@ void InGameManager::AddInGameAbility(const InGameAbilityData& data) {
 }
 
 void InGameManager::AddEnemyKill(int enemyIndex) {
-    if (m_InGameData)
-        Increase(FindOrAddRow(m_InGameData->KILL, &UserQuestKillData::ENEMY_INDEX, enemyIndex)->KILL_COUNT);
+    if (!m_InGameData) return;
+    Increase(FindOrAddRow(m_InGameData->KILL, &UserQuestKillData::ENEMY_INDEX, enemyIndex)->KILL_COUNT);
 }
 
 void InGameManager::SetRetry() {
@@ -56,10 +57,9 @@ void InGameManager::SetRetry() {
 
 void InGameManager::HeroSkillBoost(int addValue, const std::vector<int>& instanceIds) {
     if (!m_InGameData) return;
-    for (const int instanceId : instanceIds) {
-        if (const auto hero = FindHeroIndex(instanceId)) {
-            Increase(FindOrAddRow(m_InGameData->SKILL_BOOST, &InGameSkillBoostData::INDEX, *hero)->RATE, addValue);
-        }
+    for (const BaseUnit* hero : FindUnits(kUNIT_TYPE::Hero, instanceIds)) {
+        const auto boost = FindOrAddRow(m_InGameData->SKILL_BOOST, &InGameSkillBoostData::INDEX, hero->GetUnitIndex());
+        Increase(boost->RATE, addValue);
     }
     Kelvarine::PlayEffect(Kelvarine::kSOUND_EFFECT::AbilityDefault);
 }

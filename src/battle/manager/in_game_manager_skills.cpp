@@ -58,7 +58,7 @@ Rows<SkillInfoData> InGameManager::GetHeroEquipSkill(int heroIndex) const {
 int InGameManager::GetActiveSkillValue(int heroIndex, int skillIndex) const {
     const auto skill = GetActiveSkillData(heroIndex, skillIndex);
     if (!skill) return 0;
-    return Truncate(GetUpgradedValue(*skill, DataManager::Instance().GetSkillLevel(heroIndex, skillIndex, true)));
+    return engine::ToInt(GetUpgradedValue(*skill, DataManager::Instance().GetSkillLevel(heroIndex, skillIndex, true)));
 }
 
 Rows<BuffInfoData> InGameManager::GetBuffSkillList(int heroIndex) const {
@@ -86,7 +86,7 @@ int InGameManager::GetBuffSkillValue(int heroIndex, int skillIndex) const {
 }
 
 int InGameManager::GetBuffSkillValue(const BuffInfoData& data, int heroIndex) const {
-    return Truncate(GetUpgradedValue(data, DataManager::Instance().GetBuffLevel(heroIndex, data.INDEX, true)));
+    return engine::ToInt(GetUpgradedValue(data, DataManager::Instance().GetBuffLevel(heroIndex, data.INDEX, true)));
 }
 
 std::string InGameManager::GetSkillDescription(int heroIndex, int skillIndex) const {
@@ -103,7 +103,7 @@ std::string InGameManager::GetSkillDescription(int heroIndex, int skillIndex) co
 /// type SummonA its attack.
 std::string InGameManager::GetSummonDescription(const SkillInfoData& skill, const std::string& format,
                                                 int upgrades) const {
-    const auto unit = GetSummonUnitData(Truncate(skill.INFO.front().VALUE));
+    const auto unit = GetSummonUnitData(engine::ToInt(skill.INFO.front().VALUE));
     const auto hpStep = FindUpgradeStep(skill, kSKILL_STAT::SummonB);
     const auto attackStep = FindUpgradeStep(skill, kSKILL_STAT::SummonA);
     if (!unit || !hpStep || !attackStep) {

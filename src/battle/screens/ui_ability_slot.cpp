@@ -8,7 +8,6 @@
 #include "battle/screens/ui_in_game_top_bar.h"
 #include "battle/units/hero_unit.h"
 #include "battle/units/pets.h"
-#include "data/arithmetic.h"
 #include "data/constants.h"
 #include "data/data_manager.h"
 #include "data/network_manager.h"
@@ -166,7 +165,7 @@ template <class Pet>
 void UIAbilitySlot::SummonPet() const {
     InGameManager& battle = InGameManager::Instance();
     const float strength = battle.GetHeroBaseStat(m_TargetHeroIndex) * static_cast<float>(m_Data->VALUE) / 100;
-    battle.SummonPet<Pet>(static_cast<float>(CalcTalent(Truncate(strength))), m_TargetHeroIndex,
+    battle.SummonPet<Pet>(static_cast<float>(CalcTalent(ToInt(strength))), m_TargetHeroIndex,
                           static_cast<int>(m_Data->INDEX));
 }
 

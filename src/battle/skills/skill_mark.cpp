@@ -147,7 +147,7 @@ void SkillMark::CreateSummon() const {
         for (const SkillStatData& stat : m_Data->INFO) {
             // Each summon takes its cell at once, so the same search finds the next nearest for the one after it.
             const auto cell = grid.FindEmptyTile(*aim);
-            const auto data = CreateSummonData(Truncate(stat.VALUE));
+            const auto data = CreateSummonData(ToInt(stat.VALUE));
             if (!cell || !data) continue;
 
             auto* summon = PoolManager::Instance().Pop<HeroSummon>(battle->UnitParent());

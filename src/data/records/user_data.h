@@ -77,7 +77,7 @@ struct UserData {
     std::int64_t DT = 0;
     int STAGE_NO = 0;       // the highest stage unlocked
     int BEST_WAVE_NO = 0;   // on that stage
-    int BEST_WAVE_QTY = 0;  // runs finished on the highest stage of their day
+    int BEST_WAVE_QTY = 0;  // runs finished on what was then the highest stage; never reset
     Rows<UserHeroData> HERO;
     Rows<UserEquipData> EQUIP;
     Rows<UserSkillData> SKILL;

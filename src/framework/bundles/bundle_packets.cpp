@@ -63,7 +63,8 @@ void BundleDownloadPacket::Report(bool isError, std::shared_ptr<Bundle> bundle) 
     const ResultHandler result = m_Result;
     if (!result) return;
     // A failure names no bundle: the cache holds nothing of it that would have to go.
-    isError ? result(true, "", "", {}, nullptr) : result(false, m_BundleName, m_Path, m_Hash, std::move(bundle));
+    if (isError) return result(true, "", "", {}, nullptr);
+    result(false, m_BundleName, m_Path, m_Hash, std::move(bundle));
 }
 
 void BundleLoadPacket::DisposePacket() {

@@ -16,8 +16,9 @@ void UIButtonScale::OnStart() {
 void UIButtonScale::OnPress(bool isPressed) {
     if (!IsRunning()) return;
     OnStart();
-    if (tweenTarget)
+    if (tweenTarget) {
         TweenScale::Begin(*tweenTarget, duration, isPressed ? mScale * pressed : mScale).ease = kEASE::InOut;
+    }
 }
 
 void UIButtonScale::OnDisable() {

@@ -23,7 +23,7 @@ LocalizationSettings& LocalizationSettings::Instance() {
 }
 
 SystemLanguage LocalizationSettings::GetCurrentLanguage() const {
-    if (const auto saved = EnumFromName<SystemLanguage>(GetSaveData())) return *saved;
+    if (const auto saved = EnumFromName<SystemLanguage>(GetSaveData()); saved && IsSupported(*saved)) return *saved;
     if (const SystemLanguage device = DeviceLanguage(); IsSupported(device)) return device;
     const auto fallback = std::ranges::find_if(m_List, &LocalizationData::m_IsDefault);
     return fallback != m_List.end() ? fallback->m_Language : SystemLanguage::English;
