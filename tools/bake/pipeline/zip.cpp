@@ -1,6 +1,7 @@
 #include "bake/pipeline/zip.h"
 
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include <zip.h>
@@ -16,6 +17,13 @@ const std::string kEMPTY_ZIP = "PK\5\6" + std::string(18, '\0');
 
 void Check(bool succeeded) {
     if (!succeeded) throw std::runtime_error("cannot make a zip file");
+}
+
+/// libzip fills in statics when it first opens an archive, and a second thread can catch them half set.
+zip_t* Open(zip_source_t* source) {
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
+    return zip_open_from_source(source, ZIP_TRUNCATE, nullptr);
 }
 
 void Add(zip_t* archive, const std::string& name, std::string_view bytes) {
@@ -38,8 +46,7 @@ std::string Zip(const std::map<std::string, std::string_view>& entries) {
     const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
         zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
     Check(memory != nullptr);
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr),
-                                                           zip_discard);
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(Open(memory.get()), zip_discard);
     Check(archive != nullptr);
     zip_source_keep(memory.get());  // Closing the archive would otherwise free what it wrote.
 
