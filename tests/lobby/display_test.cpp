@@ -1,5 +1,5 @@
 #include "battle/manager/in_game_manager.h"
-#include "battle/screens/ui_clear.h"
+#include "battle/screens/overlays/ui_clear.h"
 #include "data/constants.h"
 #include "data/network_manager.h"
 #include "framework/core/game_manager.h"

@@ -1,4 +1,4 @@
-#include "battle/screens/ui_ability.h"
+#include "battle/screens/wave_break/ui_ability.h"
 #include "play/run_fixture.h"
 
 namespace game {
@@ -123,6 +123,19 @@ TEST_F(AbilityTest, BeingShortOpensTheShopAndTheOffersWait) {
     TapOffer();
     Until([] { return BattleScreen().IsFighting(); }, 2);
     EXPECT_TRUE(IsActive("HeroUnit") && IsActive("UIInGameSkill"));
+}
+
+TEST_F(AbilityTest, TheSkillBarStaysPausedAfterAWaveThatWasDecidedDuringTheChoice) {
+    Prepare();
+    for (const auto decide : {KillEnemies, KillHeroes}) {
+        Offer({.VALUE = kVALUE, .INDEX = kABILITY::Key});
+        decide();
+        Button(kHERO::Red).DecreaseCooldown(1000);
+        TapOffer();
+        Wait(2);
+        EXPECT_FALSE(IsActive("UIAbility"));
+        EXPECT_FALSE(Hero(kHERO::Red).IsAlive()) << "his countdown ran on";
+    }
 }
 
 TEST_F(AbilityTest, OnlyWhatIsOfUseIsACandidate) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/screens/ui_in_game_skill.h"
+#include "battle/screens/hud/ui_in_game_skill.h"
 #include "data/constants.h"
 #include "data/template_paths.h"
 #include "platform/switchboard.h"

@@ -8,39 +8,6 @@ using platform::kCONDITION;
 
 constexpr int kREVIVE_PRICE = Constants::kVALUE_REVIVE_GEM;
 
-TEST_F(RunScreensTest, ANewPlayerLearnsToCastFightsAndKeepsTheGold) {
-    StartInLobby();
-    const int goldBefore = Owned(kGOLD);
-    Tap("UIChapter.OnTouchStart");
-
-    Until("UITutorialHand");
-    Back();
-    Tap("UIInGame.OnTouchPause");
-    EXPECT_FALSE(IsActive("UIPause"));
-    EXPECT_EQ(Time::Scale(), 0);
-    CastAt(kHERO::Blue, *Enemies().front());
-    EXPECT_FALSE(IsActive("UITutorialHand"));
-    EXPECT_EQ(Time::Scale(), 1);
-
-    Until("UIAbility", 120);
-    const int earned = RunRecord().GOLD;
-    EXPECT_EQ(earned, 65 + 70) << "all that the first two waves drop";
-    EXPECT_TRUE(Look().Shows("3/12") && Look().Shows(std::to_string(earned)));
-
-    BeginWave();
-    LoseUntilTheCountdown();
-    Until("UIClear.OnTouchBonusAds");
-    EXPECT_TRUE(Look().Shows("Waves 2/12") && Look().Shows("New best!"));
-    Tap("UIClear.OnEscapeEvent");
-    Until("UIChapter.OnTouchStart", 1);
-
-    Restart();
-    EnterLobby();
-    EXPECT_EQ(Owned(kGOLD), goldBefore + earned);
-    EXPECT_EQ(Player().BEST_WAVE_NO, 2);
-    EXPECT_TRUE(Player().TUTORIAL);
-}
-
 TEST_F(RunScreensTest, GemsBuyOneReviveAndTheSecondLossEndsTheRun) {
     StartFight(1, 2, kRICH);
     LoseUntilTheCountdown();
@@ -127,6 +94,28 @@ TEST_F(RunScreensTest, AVictoryTriplesItsGoldForAVideoAndIsBankedOnce) {
     EXPECT_EQ(Owned(kGOLD), goldBefore + 3 * earned);
     EXPECT_EQ(Player().STAGE_NO, 2);
     EXPECT_TRUE(IsActive("UIChapter") && !IsActive("UIInGame"));
+}
+
+TEST_F(RunScreensTest, OnlyASecondRunThatSetsARecordAsksForAReview) {
+    const struct {
+        int runsBefore, bestWave;
+        bool asks;
+    } cases[] = {{0, 0, false}, {1, 0, true}, {1, 5, false}, {2, 0, false}};
+    StartInLobby(R"({"TUTORIAL": true})");
+    for (const auto& [runsBefore, bestWave, asks] : cases) {
+        SCOPED_TRACE(testing::Message() << runsBefore << " runs, best wave " << bestWave);
+        Player().BEST_WAVE_QTY = runsBefore;
+        Player().BEST_WAVE_NO = bestWave;
+        EnterBattle(1, 2);
+        BeginWave();
+        Battle().SetRetry();
+        KillHeroes();
+        Until("UIClear.OnTouchBonusAds");
+        Back();
+        Wait(0.5f);
+        EXPECT_EQ(IsActive("UIPopUp"), asks);
+        if (asks) Back();
+    }
 }
 
 TEST_F(RunScreensTest, GivingUpBanksNothing) {

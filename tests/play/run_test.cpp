@@ -1,11 +1,10 @@
-#include "data/constants.h"
-#include "support/battle_test.h"
+#include "play/run_fixture.h"
 
 namespace game {
 namespace {
 
 /// A player who uses nothing but a finger: casts whatever is charged, takes a free ability, and buys nothing.
-class RunTest : public BattleTest {
+class RunTest : public RunScreensTest {
 protected:
     void StartRunAsNewPlayer() {
         StartInLobby();
@@ -20,17 +19,9 @@ protected:
         }
     }
 
-    playtest::State TakeLook() {
-        playtest::State state = GetState();
-        m_Warnings.insert(m_Warnings.end(), state.warnings.begin(), state.warnings.end());
-        return state;
-    }
-
-    std::vector<std::string> m_Warnings;
-
 private:
     void TakeFreeAbility() {
-        for (const playtest::VisibleLabel& label : TakeLook().labels) {
+        for (const playtest::VisibleLabel& label : Look().labels) {
             if (label.text == "Free") return Tap({label.x, label.y});
         }
     }
@@ -46,30 +37,42 @@ private:
     }
 };
 
-TEST_F(RunTest, ANewPlayerFightsFromTheTitleToTheResultAndKeepsTheGold) {
+TEST_F(RunTest, ANewPlayerLearnsToCastFightsAndKeepsTheGold) {
     StartRunAsNewPlayer();
-    const int goldBefore = Owned(Constants::kITEM_GOLD);
-    Until("UITutorialHand");
-    PlayUntil([&] { return IsActive("UIClear"); });
-    EXPECT_GT(RunRecord().WAVE_NO, 3);
-    const int earned = RunRecord().GOLD;
-    EXPECT_GT(earned, 0);
+    const int goldBefore = Owned(kGOLD);
+    int dropped = RunRecord().AVAILABLE_GOLD;
 
-    Wait(5);
+    Until("UITutorialHand");
     Back();
-    Wait(4);
-    // Only a run that got far enough ends in an interstitial.
-    for (const char* close : {"AdSheet.OnAccept", "AdSheet.OnDecline"}) {
-        if (CanTouch(close)) Tap(close);
-    }
-    Until([&] { return IsActive("UIChapter") && !IsActive("UIInGame"); });
-    TakeLook();
-    EXPECT_EQ(m_Warnings, std::vector<std::string>{});
+    Tap("UIInGame.OnTouchPause");
+    EXPECT_FALSE(IsActive("UIPause"));
+    EXPECT_EQ(Time::Scale(), 0);
+    CastAt(kHERO::Blue, *Enemies().front());
+    EXPECT_FALSE(IsActive("UITutorialHand"));
+    EXPECT_EQ(Time::Scale(), 1);
+
+    PlayUntil([] { return RunRecord().WAVE_NO == 2; });
+    dropped += RunRecord().AVAILABLE_GOLD;
+    PlayUntil([&] { return IsActive("UIAbility"); });
+    EXPECT_EQ(RunRecord().GOLD, dropped) << "all that the first two waves drop";
+    EXPECT_TRUE(Look().Shows("3/12") && Look().Shows(std::to_string(dropped)));
+
+    PlayUntil([] { return RunRecord().WAVE_NO > kDEALER_WAVE || Heroes().empty(); });
+    EXPECT_GT(RunRecord().WAVE_NO, 3);
+    PlayUntil([] { return BattleScreen().IsFighting(); });
+    KillHeroes();
+    Until("UIClear.OnTouchBonusAds");
+    const int earned = RunRecord().GOLD, cleared = RunRecord().WAVE_NO - 1;
+    EXPECT_TRUE(Look().Shows("Waves " + std::to_string(cleared) + "/12") && Look().Shows("New best!"));
+    Tap("UIClear.OnEscapeEvent");
+    Until("UIChapter.OnTouchStart", 1);
+    Look();
 
     Restart();
     EnterLobby();
     EXPECT_TRUE(Player().TUTORIAL);
-    EXPECT_EQ(Owned(Constants::kITEM_GOLD), goldBefore + earned);
+    EXPECT_EQ(Player().BEST_WAVE_NO, cleared);
+    EXPECT_EQ(Owned(kGOLD), goldBefore + earned);
 }
 
 TEST_F(RunTest, TheSameSeedAndTouchesGiveTheSameFight) {

@@ -50,12 +50,8 @@ const BuffObject* FindBuffObject(int heroIndex, int buffIndex) {
     return found == std::end(kBUFF_OBJECTS) ? nullptr : found;
 }
 
-void StartAt(const char* path, int damage, engine::Node* place, Vec2 offset) {
-    auto* buff = GetPoolObject<ColorBuff>(path, place);
-    if (!buff) return;
-    buff->GetNode().SetLocalPosition(offset);
-    LeaveOnField(*buff);
-    buff->UpdateData(damage);
+void StartAt(const char* path, int damage, engine::Node& place, Vec2 offset) {
+    if (auto* buff = PopOnField<ColorBuff>(path, place, offset)) buff->UpdateData(damage);
 }
 
 void StartAura(const char* path, int damage, BaseUnit* bearer) {
@@ -73,8 +69,8 @@ void StartColorBuff(BaseUnit& hero, int buffIndex, int damage, int targetId, Vec
 
     auto& manager = InGameManager::Instance();
     switch (object->start) {
-        case kSTART::AtPosition: return StartAt(object->path, damage, manager.UIRoot(), position);
-        case kSTART::AtHero: return StartAt(object->path, damage, &hero.GetNode(), {0, 0});
+        case kSTART::AtPosition: return StartAt(object->path, damage, *manager.UIRoot(), position);
+        case kSTART::AtHero: return StartAt(object->path, damage, hero.GetNode(), {0, 0});
         case kSTART::FollowHero: return StartAura(object->path, damage, &hero);
         case kSTART::FollowEnemy: return StartAura(object->path, damage, manager.GetUnit<EnemyUnit>(targetId));
     }
@@ -82,7 +78,7 @@ void StartColorBuff(BaseUnit& hero, int buffIndex, int damage, int targetId, Vec
 
 void DropHarmlessRock(int heroIndex, Vec2 position) {
     if (const BuffObject* rock = FindBuffObject(heroIndex, kROCK_INDEX)) {
-        StartAt(rock->path, 0, InGameManager::Instance().UIRoot(), position);
+        StartAt(rock->path, 0, *InGameManager::Instance().UIRoot(), position);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "battle/buffs/buff_triggers.h"
 #include "battle/effects/battle_kind.h"
-#include "battle/effects/targeting.h"
+#include "battle/effects/placement.h"
 #include "battle/effects/ticker.h"
 #include "framework/sound/sound_manager.h"
 
@@ -21,11 +21,7 @@ public:
 
 protected:
     void DropSub(Vec2 offset) {
-        auto* sub = GetPoolObject<ColorBuff>(m_SubPath, &GetNode());
-        if (!sub) return;
-        sub->GetNode().SetLocalPosition(offset);
-        LeaveOnField(*sub);
-        sub->UpdateData(m_Damage);
+        if (auto* sub = PopOnField<ColorBuff>(m_SubPath, GetNode(), offset)) sub->UpdateData(m_Damage);
     }
 
     float m_Tick = 0;

@@ -1,7 +1,6 @@
 #include "battle/effects/appearance_effects.h"
 
 #include "battle/manager/battle_pools.h"
-#include "engine/draw/particle_system.h"
 #include "engine/scene/register.h"
 
 namespace game {
@@ -9,12 +8,10 @@ namespace game {
 REGISTER_COMPONENT(BossTeleport);
 REGISTER_COMPONENT(PetSummonEffect);
 REGISTER_COMPONENT(DestroySummon);
-REGISTER_COMPONENT(Death);
 
 REGISTER_BATTLE_POOL(BossTeleport, Constants::kPREFAB_UNIT_ENEMY_BOSS_TELEPORT, 1);
 REGISTER_BATTLE_POOL(PetSummonEffect, Constants::kPREFAB_UNIT_PET_SUMMON_EFFECT, 1);
 REGISTER_BATTLE_POOL(DestroySummon, Constants::kPREFAB_UNIT_DESTROY_SUMMON, 1);
-REGISTER_BATTLE_POOL(Death, Constants::kPREFAB_UNIT_ENEMY_DEATH, 1);
 
 void AppearanceEffect::Start(int depth, engine::Action endCallback) {
     SetDepth(depth);
@@ -26,10 +23,6 @@ void AppearanceEffect::DisposeObject() {
     const engine::Action endCallback = std::exchange(m_EndCallback, nullptr);
     ReturnToPool();
     if (endCallback) endCallback();
-}
-
-void Death::FrameStep() {
-    if (!m_Particle->IsPlaying()) DisposeObject();
 }
 
 }  // namespace game

@@ -3,10 +3,6 @@
 #include "framework/core/s_object.h"
 #include "widgets/panel.h"
 
-namespace engine {
-class ParticleSystem;
-}
-
 namespace game {
 
 /// Covers a unit's coming or going, among the units on its own row. Its clip disposes it, which tells whoever waits.
@@ -43,19 +39,6 @@ public:
 /// The smoke in which a summon or an evil ally goes.
 class DestroySummon final : public AppearanceEffect {
     BOOST_DESCRIBE_CLASS(DestroySummon, (AppearanceEffect), (), (), ())
-};
-
-/// The burst over an enemy's grave. It lasts as long as its particles.
-class Death final : public Kelvarine::SObject {
-public:
-    void DisposeObject() override { ReturnToPool(); }
-
-private:
-    void FrameStep() override;
-
-    engine::Ref<engine::ParticleSystem> m_Particle;
-
-    BOOST_DESCRIBE_CLASS(Death, (Kelvarine::SObject), (), (), (m_Particle))
 };
 
 }  // namespace game

@@ -57,6 +57,11 @@ class Rock final : public ParticleEffect {
     BOOST_DESCRIBE_CLASS(Rock, (ParticleEffect), (), (), ())
 };
 
+/// The burst over an enemy's grave.
+class Death final : public ParticleEffect {
+    BOOST_DESCRIBE_CLASS(Death, (ParticleEffect), (), (), ())
+};
+
 /// The flames on a hero in a frenzy. They burn until the hero disposes them.
 class Arousal final : public Kelvarine::SObject {
 public:

@@ -35,6 +35,16 @@ T* PopOnField(engine::Node& place) {
     return object;
 }
 
+/// The same by its template, and `offset` away in that node's own space.
+template <class Base = Kelvarine::SObject>
+Base* PopOnField(std::string_view path, engine::Node& place, engine::Vec2 offset = {0, 0}) {
+    Base* object = GetPoolObject<Base>(path, &place);
+    if (!object) return nullptr;
+    object->GetNode().SetLocalPosition(offset);
+    LeaveOnField(*object);
+    return object;
+}
+
 /// Disposes every object of a battle pool that hangs directly on that node, and those that hang on them.
 void RecallBattleObjects(engine::Node& parent);
 

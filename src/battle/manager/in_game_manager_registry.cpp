@@ -3,7 +3,7 @@
 
 #include "battle/manager/battle_pools.h"
 #include "battle/manager/in_game_manager.h"
-#include "battle/screens/ui_drop.h"
+#include "battle/screens/hud/ui_drop.h"
 #include "battle/units/hero_unit.h"
 #include "framework/core/game_manager.h"
 
@@ -138,9 +138,8 @@ int InGameManager::GetHeroAddMagicAttack(int heroIndex) const {
 }
 
 std::vector<int> InGameManager::GetLivingHeroIds() const {
-    std::vector<int> ids;
-    for (const HeroUnit* hero : FindUnitOfNotState<HeroUnit>(kUNIT_STATE::Dead)) ids.push_back(hero->GetInstanceID());
-    return ids;
+    const auto isLivingHero = [](const BaseUnit& unit) { return unit.IsUnitType(kUNIT_TYPE::Hero) && unit.IsAlive(); };
+    return ParseUnitInstanceIds(SelectUnits<BaseUnit>(isLivingHero));
 }
 
 }  // namespace game

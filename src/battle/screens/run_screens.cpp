@@ -1,12 +1,12 @@
 #include "battle/screens/run_screens.h"
 
 #include "battle/manager/in_game_manager.h"
-#include "battle/screens/tween_camera.h"
-#include "battle/screens/ui_ability.h"
-#include "battle/screens/ui_bonus.h"
-#include "battle/screens/ui_dealer.h"
-#include "battle/screens/ui_fade.h"
-#include "battle/screens/ui_game_over.h"
+#include "battle/screens/overlays/ui_game_over.h"
+#include "battle/screens/wave_break/tween_camera.h"
+#include "battle/screens/wave_break/ui_ability.h"
+#include "battle/screens/wave_break/ui_bonus.h"
+#include "battle/screens/wave_break/ui_dealer.h"
+#include "battle/screens/wave_break/ui_fade.h"
 #include "data/arithmetic.h"
 #include "data/constants.h"
 #include "framework/core/game_manager.h"
@@ -56,6 +56,11 @@ void LeaveAfterInterstitial(Action leave) {
     const InGameManager& battle = InGameManager::Instance();
     if (battle.GetCurrentStageNo() == 1 && battle.GetCurrentWaveNo() < Constants::kVALUE_IS_SHOW_WAVE) return leave();
     MopubManager::Instance().ShowInterstitial(std::move(leave));
+}
+
+void DismissVisitors() {
+    GameManager::Instance().Pop<UIDealerUnit>();
+    GameManager::Instance().Pop<UIBonusUnit>();
 }
 
 void CloseRunScreens() {

@@ -17,6 +17,9 @@ int GetWaveShare(int itemCode, int percent);
 /// Shows an interstitial and then leaves the run. A beginner's short runs are spared the interstitial.
 void LeaveAfterInterstitial(engine::Action leave);
 
+/// Takes the dealer and the bonus chest off the field, where they stay for as long as the wave that brought them.
+void DismissVisitors();
+
 /// For the end of a run: closes the offers, the wave-break screens, the fade, the tutorial hand and the game-over
 /// screen without what would have followed them, and brings the camera home.
 void CloseRunScreens();

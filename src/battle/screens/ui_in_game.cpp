@@ -52,10 +52,9 @@ void UIInGame::DisposeObject() {
     StopAllRoutines();
     CancelInvoke();
     CloseRunScreens();
+    DismissVisitors();
 
     GameManager& screens = GameManager::Instance();
-    screens.Pop<UIDealerUnit>();
-    screens.Pop<UIBonusUnit>();
     screens.Pop<UIStageProgress>();
     screens.Pop<UIInGameSkill>();
     screens.Pop<UIInGameTopBar>();

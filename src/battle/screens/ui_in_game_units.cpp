@@ -2,8 +2,8 @@
 
 #include "battle/manager/battle_pools.h"
 #include "battle/manager/in_game_manager.h"
+#include "battle/screens/hud/ui_in_game_skill.h"
 #include "battle/screens/ui_in_game.h"
-#include "battle/screens/ui_in_game_skill.h"
 #include "battle/units/dragons.h"
 #include "battle/units/enemy_unit.h"
 #include "battle/units/evil_units.h"

@@ -1,7 +1,8 @@
 #include "battle/effects/boss_shield.h"
 #include "battle/manager/in_game_manager.h"
-#include "battle/screens/tween_camera.h"
+#include "battle/screens/run_screens.h"
 #include "battle/screens/ui_in_game.h"
+#include "battle/screens/wave_break/tween_camera.h"
 #include "battle/units/hero_unit.h"
 #include "data/template_paths.h"
 #include "framework/core/game_manager.h"
@@ -24,12 +25,6 @@ void SetEveryoneSearching() {
     for (BaseUnit* unit : InGameManager::Instance().GetUnits()) {
         if (unit->IsAlive()) unit->Search();
     }
-}
-
-/// The dealer and the bonus chest stay on the field for as long as the wave that brought them.
-void DismissVisitors() {
-    GameManager::Instance().Pop<UIDealerUnit>();
-    GameManager::Instance().Pop<UIBonusUnit>();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // SkillCasting. Most of what tells them apart is in their templates.
 
 #include "battle/effects/battle_kind.h"
-#include "battle/effects/targeting.h"
+#include "battle/effects/placement.h"
 #include "battle/effects/ticker.h"
 #include "battle/skills/skill_casting.h"
 #include "engine/animation/animation.h"
@@ -18,19 +18,14 @@ using namespace Kelvarine;
 namespace {
 
 void StartBlow(std::string_view path, const Row<SkillInfoData>& data, Node& place, Vec2 offset) {
-    auto* blow = GetPoolObject<SkillTriggerEvent>(path, &place);
+    auto* blow = PopOnField<SkillTriggerEvent>(path, place, offset);
     if (!blow) return;
-    blow->GetNode().SetLocalPosition(offset);
-    LeaveOnField(*blow);
     blow->UpdateTriggerData(data);
     blow->Show();
 }
 
 void ReleaseCrow(std::string_view path, Node& place) {
-    SObject* crow = GetPoolObject(path, &place);
-    if (!crow) return;
-    LeaveOnField(*crow);
-    crow->Show();
+    if (SObject* crow = PopOnField(path, place)) crow->Show();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "battle/skills/skill_mark.h"
 
-#include "battle/effects/targeting.h"
+#include "battle/effects/placement.h"
 #include "battle/grid/path_finder.h"
 #include "battle/manager/battle_pools.h"
 #include "battle/manager/in_game_manager.h"

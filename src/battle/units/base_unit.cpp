@@ -1,5 +1,6 @@
 #include "battle/units/base_unit.h"
 
+#include "battle/effects/ticker.h"
 #include "battle/manager/battle_pools.h"
 #include "engine/core/time.h"
 
@@ -70,10 +71,8 @@ void BaseUnit::StepState() {
     switch (m_State) {
         case kSTATE::Search: return Search();
         case kSTATE::ReSearch:
-            m_Time += Time::Delta();
-            if (m_Time < kSEARCH_INTERVAL) return;
-            m_Time -= kSEARCH_INTERVAL;
-            return Search();
+            if (AdvanceTick(m_Time, kSEARCH_INTERVAL)) Search();
+            return;
         case kSTATE::Move: return StepMove();
         case kSTATE::Escape: return StepEscape();
         case kSTATE::Attack: return StepAttack();

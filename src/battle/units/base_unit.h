@@ -84,6 +84,8 @@ public:
     virtual void ClearPath() { m_PathQueue.clear(); }
     /// Walks a straight line, whatever is in the way. `state` is Revive, Clear or EndMove.
     void SetMovePosition(engine::Vec2 start, engine::Vec2 end, kSTATE state);
+    /// The walk out between two waves.
+    void SetMoveEndPoint(engine::Vec2 endPoint);
     /// Hurries the present walk.
     void DecreaseActionTime(float time) { m_MoveTime += time; }
 
@@ -136,6 +138,7 @@ protected:
     void VacateCell() const;
     /// Moves the present walk on by one physics step, as one of `seconds`, and tells whether it has arrived.
     bool AdvanceWalk(float seconds);
+    static void PlayFootsteps();
 
     /// Names the frames PREFIX_NUMBER_STATE_1, 2, …, and hides those that the atlas lacks.
     void UpdateSprites(kSPRITE_STATE state, std::string_view prefixName);

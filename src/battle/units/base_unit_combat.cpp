@@ -1,5 +1,6 @@
+#include "battle/effects/ticker.h"
 #include "battle/manager/battle_pools.h"
-#include "battle/screens/ui_damage.h"
+#include "battle/screens/hud/ui_damage.h"
 #include "battle/screens/ui_in_game.h"
 #include "battle/units/base_unit.h"
 #include "data/arithmetic.h"
@@ -116,9 +117,7 @@ void BaseUnit::Heal(int rate) {
 void BaseUnit::StepPoison() {
     for (std::size_t i = m_ListOfToxicity.size(); i-- > 0 && IsAlive();) {
         ToxicityData& poison = m_ListOfToxicity[i];
-        poison.ELAPSED_TIME += Time::Delta();
-        if (poison.ELAPSED_TIME < 1) continue;
-        poison.ELAPSED_TIME -= 1;
+        if (!AdvanceTick(poison.ELAPSED_TIME, 1)) continue;
         poison.DURATION -= 1;
 
         // The list is settled before the damage, which may end the run and empty it.

@@ -1,6 +1,8 @@
 #include "battle/manager/in_game_manager.h"
 #include "battle/units/base_unit.h"
+#include "data/enumerations.h"
 #include "engine/core/time.h"
+#include "framework/sound/sound_manager.h"
 
 namespace game {
 
@@ -110,6 +112,17 @@ void BaseUnit::SetMovePosition(Vec2 start, Vec2 end, kSTATE state) {
     m_FinishMoveSpeed = std::abs(end.y - start.y) / rows / rows / kFINISH_MOVE_SPEED;
     GetNode().SetLocalPosition(start);
     if (start.x != end.x) m_TransOfBody->SetLocalScale(start.x < end.x ? kRIGHT_BODY_SCALE : kLEFT_BODY_SCALE);
+}
+
+void BaseUnit::SetMoveEndPoint(Vec2 endPoint) {
+    if (!IsAlive()) return;
+    SetMovePosition(GetNode().LocalPosition(), endPoint, kSTATE::Clear);
+    PlayFootsteps();
+}
+
+void BaseUnit::PlayFootsteps() {
+    using namespace Kelvarine;
+    SoundManager::Instance().PlayEffectTemp(kBUNDLE::Effect, kSOUND_EFFECT::HeroMove);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "battle/effects/appearance_effects.h"
 #include "battle/effects/boss_shield.h"
 #include "battle/effects/strikes.h"
+#include "battle/effects/ticker.h"
 #include "battle/manager/battle_pools.h"
 #include "battle/screens/ui_in_game.h"
 #include "battle/units/weakest.h"
@@ -27,18 +28,6 @@ REGISTER_BATTLE_POOL(EnemyBoss1, Constants::kPREFAB_UNIT_ENEMY_BOSS_1, 0);
 REGISTER_BATTLE_POOL(EnemyBoss2, Constants::kPREFAB_UNIT_ENEMY_BOSS_2, 0);
 REGISTER_BATTLE_POOL(EnemyBoss3, Constants::kPREFAB_UNIT_ENEMY_BOSS_3, 0);
 REGISTER_BATTLE_POOL(EnemyBoss4, Constants::kPREFAB_UNIT_ENEMY_BOSS_4, 0);
-
-namespace {
-
-/// Runs a clock on by one step, and tells whether it has come round.
-bool Tick(float& clock, float period) {
-    clock += engine::Time::Delta();
-    if (clock < period) return false;
-    clock -= period;
-    return true;
-}
-
-}  // namespace
 
 void EnemyBoss::PlayRite(kSPRITE_STATE frames, std::string_view trigger) {
     m_IsAttackAnimation = true;
@@ -187,8 +176,9 @@ void EnemyBoss4::PhysicsStep() {
     EnemyBoss::PhysicsStep();
     if (!IsAlive() || IsState(kSTATE::Ready)) return;
 
-    if (Tick(m_TeleportTime, kTELEPORT_TIME)) return Vanish();
-    if (Tick(m_HealTime, kHEAL_TIME) && InGameManager::Instance().GetUnitCountOfNotState<EnemyUnit>(kSTATE::Dead) > 1) {
+    if (AdvanceTick(m_TeleportTime, kTELEPORT_TIME)) return Vanish();
+    if (AdvanceTick(m_HealTime, kHEAL_TIME) &&
+        InGameManager::Instance().GetUnitCountOfNotState<EnemyUnit>(kSTATE::Dead) > 1) {
         PlayRite(kSPRITE_STATE::heal, kTRIGGER_HEAL);
     }
 }

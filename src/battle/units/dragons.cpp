@@ -1,6 +1,7 @@
 #include "battle/units/dragons.h"
 
 #include "battle/effects/boss_shield.h"
+#include "battle/effects/placement.h"
 #include "battle/effects/shots.h"
 #include "battle/manager/battle_pools.h"
 #include "data/constants.h"
@@ -29,10 +30,7 @@ struct Fan {
     float step;  // degrees
 
     /// A unit vector, for a fan that opens upward.
-    Vec2 Heading(int ball) const {
-        const float angle = engine::Radians(45 - step * static_cast<float>(ball));
-        return {std::sin(angle), std::cos(angle)};
-    }
+    Vec2 Heading(int ball) const { return GetClockPosition(1, 45 - step * static_cast<float>(ball)); }
 };
 
 constexpr Fan kENEMY_FAN{20, 5};

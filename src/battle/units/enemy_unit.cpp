@@ -2,7 +2,7 @@
 
 #include "battle/manager/battle_pools.h"
 #include "battle/manager/in_game_manager.h"
-#include "battle/screens/ui_drop.h"
+#include "battle/screens/hud/ui_drop.h"
 #include "battle/units/enemy_tombstone.h"
 #include "data/constants.h"
 #include "data/notifications.h"

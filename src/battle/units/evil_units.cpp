@@ -4,7 +4,6 @@
 #include "battle/effects/shots.h"
 #include "battle/manager/battle_pools.h"
 #include "engine/scene/register.h"
-#include "framework/sound/sound_manager.h"
 
 namespace game {
 
@@ -24,12 +23,6 @@ void EvilUnit::Reposition() {
     ClaimCell(PathFinder::Instance().FindEmptyTile(m_FirstMatrix));
     SetState(kSTATE::Ready);
     Show();
-}
-
-void EvilUnit::SetMoveEndPoint(engine::Vec2 endPoint) {
-    if (!IsAlive()) return;
-    SetMovePosition(GetNode().LocalPosition(), endPoint, kSTATE::Clear);
-    Kelvarine::SoundManager::Instance().PlayEffectTemp("Effect", Kelvarine::kSOUND_EFFECT::HeroMove);
 }
 
 void EvilUnit::Dead() {

@@ -16,8 +16,6 @@ public:
 
     /// To the free cell nearest to its first one, Ready.
     void Reposition();
-    /// The walk out between two waves.
-    void SetMoveEndPoint(engine::Vec2 endPoint);
 
 private:
     void Dead() override;

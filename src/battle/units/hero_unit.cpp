@@ -28,10 +28,6 @@ constexpr int kMARCH_ROWS = 2;
 constexpr int kREVIVE_HP_MIN = 30;
 constexpr int kREVIVE_HP_MAX = 70;
 
-void PlayFootsteps() {
-    SoundManager::Instance().PlayEffectTemp(kBUNDLE::Effect, kSOUND_EFFECT::HeroMove);
-}
-
 }  // namespace
 
 void HeroUnit::UpdateUnit(Row<HeroInfoData> data, int row, int col) {
@@ -85,12 +81,6 @@ void HeroUnit::Revive() {
     Trigger(kIF_TYPE::Revive);
 }
 
-void HeroUnit::SetMoveEndPoint(Vec2 endPoint) {
-    if (!IsAlive()) return;
-    SetMovePosition(GetNode().LocalPosition(), endPoint, kSTATE::Clear);
-    PlayFootsteps();
-}
-
 void HeroUnit::Search() {
     if (IsState(kSTATE::Freeze)) return;
     m_Target = FindTarget();
@@ -125,9 +115,9 @@ void HeroUnit::Damage(int damage) {
     if (!IsAlive()) return;
     const int before = m_Data->Hp;
     BaseUnit::Damage(damage);
+    if (!m_Data) return;
 
-    // Asked one after the other: a buff that the first sets off may heal the hero out of the second.
-    const auto hasFallenTo = [&](int threshold) { return m_Data && before > threshold && m_Data->Hp <= threshold; };
+    const auto hasFallenTo = [before, after = m_Data->Hp](int hp) { return before > hp && after <= hp; };
     if (hasFallenTo(Constants::kVALUE_HERO_BUFF_LESS_THAN_20_HEALTH)) Trigger(kIF_TYPE::LessThan20Health);
     if (hasFallenTo(Constants::kVALUE_HERO_BUFF_LESS_THAN_50_HEALTH)) Trigger(kIF_TYPE::LessThan50Health);
 }
@@ -135,6 +125,7 @@ void HeroUnit::Damage(int damage) {
 void HeroUnit::Dead() {
     m_Data->GhostTime = 0;
     BaseUnit::Dead();
+    m_RootOfHP->SetActive(false);
     if (GetUnitIndex() == static_cast<int>(kHERO::Red)) InGameManager::Instance().DisposeUnit(kUNIT_TYPE::HeroSummon);
     ClearWaveAbilities();
     PlayEffect(kSOUND_EFFECT::HeroDead);

@@ -26,8 +26,6 @@ public:
     void Reposition();
     /// Has a hero who is dead, or a ghost, walk back in with part of its health.
     void Revive();
-    /// The walk out between two waves.
-    void SetMoveEndPoint(engine::Vec2 endPoint);
 
     void Search() override;
     void Damage(int damage) override;

@@ -3,6 +3,7 @@
 #include "battle/effects/attack_area.h"
 #include "battle/effects/shots.h"
 #include "battle/effects/strikes.h"
+#include "battle/effects/ticker.h"
 #include "battle/manager/battle_pools.h"
 #include "battle/units/hero_unit.h"
 #include "battle/units/weakest.h"
@@ -72,11 +73,7 @@ void HeroHealerPet::PhysicsStep() {
         StepTowardOwner();
     }
 
-    m_AttackDelay += engine::Time::Delta();
-    if (m_AttackDelay >= m_Data->ATTACK_SPEED) {
-        m_AttackDelay -= m_Data->ATTACK_SPEED;
-        Attack();
-    }
+    if (AdvanceTick(m_AttackDelay, m_Data->ATTACK_SPEED)) Attack();
 }
 
 void HeroHealerPet::Attack() {

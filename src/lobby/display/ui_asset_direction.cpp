@@ -1,6 +1,6 @@
 #include "lobby/display/ui_asset_direction.h"
 
-#include "battle/screens/ui_clear.h"
+#include "battle/screens/overlays/ui_clear.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/register.h"

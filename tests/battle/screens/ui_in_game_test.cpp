@@ -1,7 +1,9 @@
 #include <set>
 
+#include "battle/screens/hud/ui_stage_progress.h"
 #include "engine/draw/camera.h"
 #include "support/battle_test.h"
+#include "widgets/sprite.h"
 
 namespace game {
 namespace {
@@ -72,6 +74,24 @@ TEST_F(WaveTest, TheNextWaveStartsFiveSecondsSevenAfterTheLastKillWithTheLootBan
     EXPECT_EQ(RunRecord().WAVE_NO, 2);
     EXPECT_EQ(RunRecord().GOLD, gold);
     EXPECT_EQ(RunRecord().PIECE, pieces);
+}
+
+TEST_F(WaveTest, TheProgressGaugeReachesEachStarOnItsAbilityWave) {
+    StartBattle();
+    const std::vector<int> waves = Battle().GetAbilityWaves();
+    ASSERT_FALSE(waves.empty());
+    Wait(1.1f);
+    RunRecord().WAVE_NO = waves.back();
+    GameManager::Instance().Notify<UIStageProgress>(UIStageProgress::kNOTIFY::UpdateWave);
+    Wait(1.1f);
+
+    engine::Node& bar = Find<UIStageProgress>().GetNode();
+    const auto stars = bar.GetComponentsInChildren<UIAbilityPoint>();
+    ASSERT_EQ(stars.size(), waves.size());
+    engine::Node& gauge = *bar.Find("top/gauge");
+    const float width = gauge.GetComponent<widgets::Sprite>()->size.x;
+    EXPECT_EQ(width, 86 * waves.back() / Battle().GetCurrentLastWaveNo());
+    EXPECT_EQ(stars.back()->GetNode().LocalPosition().x, width * gauge.LocalScale().x);
 }
 
 TEST_F(WaveTest, ALossIsNoticedWhenNobodySearchesAndTheSecondEndsTheRun) {

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "battle/screens/ui_in_game_skill.h"
+#include "battle/screens/hud/ui_in_game_skill.h"
 #include "battle/skills/spell_test.h"
 #include "data/arithmetic.h"
 #include "data/constants.h"

@@ -131,6 +131,23 @@ TEST_F(AlliesTest, TheFairyHealsTheWeakestHeroEveryFiveSecondsInEveryWave) {
     EXPECT_EQ(DamageTaken(*m_Dummy), 0);
 }
 
+TEST_F(AlliesTest, TheFairyForgetsItsLastWalkBetweenWavesAndItsClockInThePool) {
+    StartWithIdleHeroes();
+    Call<HeroHealerPet, 15>();
+    Hero(kHERO::Red).Search();
+    Wait(3);
+    WinWave();
+    const engine::Vec2 home = Only<HeroHealerPet>().GetNode().LocalPosition();
+    StartWaveAgainstDummy();
+    Step(2);
+    EXPECT_NEAR(Only<HeroHealerPet>().GetNode().LocalPosition().y, home.y, 10) << "it jumped back up the field";
+
+    const int& weakest = Hero(kHERO::Green).GetData()->Hp = 100;
+    Battle().DisposeUnit(kUNIT_TYPE::HeroPet);
+    Call<HeroHealerPet, 15>();
+    EXPECT_GE(SecondsUntil([&] { return weakest > 100; }), 5);
+}
+
 TEST_F(AlliesTest, TheFairyFollowsAnOwnerWhoWalksOutOfContact) {
     StartWithIdleHeroes();
     Call<HeroHealerPet, 15>();

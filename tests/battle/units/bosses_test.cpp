@@ -160,6 +160,18 @@ TEST_F(BossesTest, TheShamanTeleportsEveryTwoSecondsAndHealsOnlyInCompany) {
     EXPECT_EQ(boss.GetData()->Hp, 1000);
 }
 
+TEST_F(BossesTest, AStunnedShamanIgnoresWhoeverTouchesIt) {
+    EnemyUnit& boss = StartDuel(kSHAMAN);
+    engine::Collider& hero = *Hero(kHERO::Blue).GetComponent<engine::Collider>();
+    Battle().ActuationGroggy(0.5f, {boss.GetInstanceID()});
+    boss.OnContactEnter(hero);
+    EXPECT_TRUE(boss.IsState(kSTATE::Groggy));
+
+    Until([&] { return boss.IsState(kSTATE::Idle); }, 1);
+    boss.OnContactEnter(hero);
+    EXPECT_TRUE(boss.IsState(kSTATE::Attack));
+}
+
 TEST_F(BossesTest, TheDragonLandsBehindAWallAndBreathesTwentyBallsAtTheHeroes) {
     EnemyUnit& boss = StartDuel(kDRAGON);
     ExpectWall();

@@ -1,8 +1,8 @@
-#include "battle/screens/ui_bonus_slot.h"
+#include "battle/screens/wave_break/ui_bonus_slot.h"
 
 #include "battle/manager/in_game_manager.h"
+#include "battle/screens/hud/ui_in_game_top_bar.h"
 #include "battle/screens/run_screens.h"
-#include "battle/screens/ui_in_game_top_bar.h"
 #include "data/constants.h"
 #include "engine/scene/register.h"
 #include "framework/text/text_manager.h"

@@ -1,4 +1,4 @@
-#include "battle/screens/ui_fade.h"
+#include "battle/screens/wave_break/ui_fade.h"
 
 #include "engine/scene/register.h"
 #include "framework/core/game_manager.h"

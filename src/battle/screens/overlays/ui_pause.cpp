@@ -1,4 +1,4 @@
-#include "battle/screens/ui_pause.h"
+#include "battle/screens/overlays/ui_pause.h"
 
 #include "battle/manager/in_game_manager.h"
 #include "battle/screens/run_screens.h"

@@ -1,7 +1,7 @@
-#include "battle/screens/ui_damage.h"
+#include "battle/screens/hud/ui_damage.h"
 
 #include "battle/manager/battle_pools.h"
-#include "battle/screens/screen_helpers.h"
+#include "battle/screens/hud/random_nudge.h"
 #include "data/template_paths.h"
 #include "engine/scene/register.h"
 

@@ -1,6 +1,6 @@
 #include "battle/manager/in_game_manager.h"
+#include "battle/screens/hud/ui_in_game_skill.h"
 #include "battle/screens/run_screens.h"
-#include "battle/screens/ui_in_game_skill.h"
 #include "battle/units/enemy_unit.h"
 #include "data/data_manager.h"
 #include "engine/core/random.h"

@@ -1,4 +1,4 @@
-#include "battle/screens/tween_camera.h"
+#include "battle/screens/wave_break/tween_camera.h"
 
 #include "battle/manager/in_game_manager.h"
 #include "engine/core/time.h"

@@ -1,4 +1,4 @@
-#include "battle/screens/ui_in_game_skill.h"
+#include "battle/screens/hud/ui_in_game_skill.h"
 
 #include <algorithm>
 

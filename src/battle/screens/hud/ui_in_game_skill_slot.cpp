@@ -1,4 +1,4 @@
-#include "battle/screens/ui_in_game_skill_slot.h"
+#include "battle/screens/hud/ui_in_game_skill_slot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +104,7 @@ void UIInGameSkillSlot::FrameStep() {
 void UIInGameSkillSlot::UpdateCoolDownTime() {
     if (!AdvanceCountdown()) return;
 
+    // Shown anew, so that its clip starts afresh.
     m_RootOfChargingEffect->SetActive(false);
     m_RootOfChargingEffect->SetActive(true);
     PlayEffect(IsCharged() ? kSOUND_EFFECT::SkillCharging2 : kSOUND_EFFECT::SkillCharging);

@@ -1,4 +1,4 @@
-#include "battle/screens/ui_bonus.h"
+#include "battle/screens/wave_break/ui_bonus.h"
 
 #include "battle/manager/in_game_manager.h"
 #include "battle/screens/run_screens.h"
@@ -53,7 +53,7 @@ Routine UIBonus::Open() {
 
 Routine UIBonus::CreateNormalTreasure(bool isShowOpenButton) {
     co_await DealCard(ItemInfoData::kCONTENT::NormalTreasure);
-    m_Coroutine = {};
+    m_Coroutine = {};  // from here on the back key works, also while Open goes on dealing
     m_RootOfOpenButton->SetActive(isShowOpenButton);
 }
 

@@ -1,4 +1,4 @@
-#include "battle/screens/ui_in_game_top_bar.h"
+#include "battle/screens/hud/ui_in_game_top_bar.h"
 
 #include "battle/manager/in_game_manager.h"
 #include "data/arithmetic.h"

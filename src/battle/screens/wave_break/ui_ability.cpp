@@ -1,4 +1,4 @@
-#include "battle/screens/ui_ability.h"
+#include "battle/screens/wave_break/ui_ability.h"
 
 #include "battle/manager/in_game_manager.h"
 #include "data/data_manager.h"
@@ -78,9 +78,9 @@ void UIAbility::Notify(EnumValue value) {
 void UIAbility::OnEscapeEvent() {
     GameManager& screens = GameManager::Instance();
     screens.Pop<UIAbility>();
-    // Not in DisposeObject, which also runs when the player gives the run up.
+    // Not in DisposeObject, which also runs when the player gives the run up. The skill bar is left to the battle
+    // screen, which knows whether the wave was won or lost before it began.
     screens.Notify<UIInGame>(kINGAME_NOTIFY::WaveStart);
-    screens.Notify<UIInGameSkill>(kINGAME_SKILL_NOTIFY::ResumeSkillCharging);
 }
 
 void UIAbility::DisposeObject() {

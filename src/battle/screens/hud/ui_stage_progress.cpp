@@ -1,8 +1,8 @@
-#include "battle/screens/ui_stage_progress.h"
+#include "battle/screens/hud/ui_stage_progress.h"
 
 #include "battle/manager/battle_pools.h"
 #include "battle/manager/in_game_manager.h"
-#include "battle/screens/screen_helpers.h"
+#include "battle/screens/gauge_width.h"
 #include "data/template_paths.h"
 #include "engine/scene/register.h"
 #include "framework/core/game_manager.h"

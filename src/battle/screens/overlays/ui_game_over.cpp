@@ -1,4 +1,4 @@
-#include "battle/screens/ui_game_over.h"
+#include "battle/screens/overlays/ui_game_over.h"
 
 #include "battle/manager/in_game_manager.h"
 #include "battle/screens/run_screens.h"

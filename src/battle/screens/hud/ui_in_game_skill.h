@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/screens/ui_in_game_skill_slot.h"
+#include "battle/screens/hud/ui_in_game_skill_slot.h"
 #include "data/notifications.h"
 #include "framework/core/s_layer.h"
 #include "widgets/grid.h"

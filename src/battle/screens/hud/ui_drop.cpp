@@ -1,8 +1,8 @@
-#include "battle/screens/ui_drop.h"
+#include "battle/screens/hud/ui_drop.h"
 
 #include "battle/manager/battle_pools.h"
-#include "battle/screens/screen_helpers.h"
-#include "battle/screens/ui_in_game_top_bar.h"
+#include "battle/screens/hud/random_nudge.h"
+#include "battle/screens/hud/ui_in_game_top_bar.h"
 #include "data/constants.h"
 #include "data/template_paths.h"
 #include "engine/scene/register.h"

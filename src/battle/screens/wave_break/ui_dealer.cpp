@@ -1,4 +1,4 @@
-#include "battle/screens/ui_dealer.h"
+#include "battle/screens/wave_break/ui_dealer.h"
 
 #include "battle/manager/in_game_manager.h"
 #include "battle/screens/run_screens.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "battle/screens/ui_ability_slot.h"
 #include "battle/screens/ui_video_layer.h"
+#include "battle/screens/wave_break/ui_ability_slot.h"
 #include "data/notifications.h"
 #include "widgets/grid.h"
 

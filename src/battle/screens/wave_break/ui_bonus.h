@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "battle/screens/ui_bonus_slot.h"
 #include "battle/screens/ui_video_layer.h"
+#include "battle/screens/wave_break/ui_bonus_slot.h"
 #include "widgets/grid.h"
 
 namespace game {
