@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "battle/manager/in_game_manager.h"
-#include "battle/screens/ui_ability.h"
-#include "battle/screens/ui_dealer.h"
+#include "battle/screens/hud/ui_in_game_skill.h"
 #include "battle/screens/ui_in_game.h"
-#include "battle/screens/ui_in_game_skill.h"
+#include "battle/screens/wave_break/ui_ability.h"
+#include "battle/screens/wave_break/ui_dealer.h"
 #include "battle/units/base_unit.h"
 #include "campaign/aim.h"
 #include "campaign/hand.h"
