@@ -90,6 +90,8 @@ public:
     Row<UserHeroData> GetHeroData(int index);
     void HeroLevelUp(const UserHeroData& data);
     bool IsUseYellowUnlock() const;
+    /// Only Yellow ever is.
+    bool IsHeroLocked(int index) const { return static_cast<kHERO>(index) == kHERO::Yellow && !IsUseYellowUnlock(); }
     /// Whether the gold pays for a level of some hero who has a row.
     bool IsHeroLevelUpPossible() const;
 

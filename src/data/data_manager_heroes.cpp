@@ -48,7 +48,7 @@ bool DataManager::IsUseYellowUnlock() const {
 bool DataManager::IsHeroLevelUpPossible() const {
     const InGameManager& rules = InGameManager::Instance();
     return std::ranges::any_of(m_UserData.HERO, [&](const auto& hero) {
-        if (static_cast<kHERO>(hero->INDEX) == kHERO::Yellow && !IsUseYellowUnlock()) return false;
+        if (IsHeroLocked(hero->INDEX)) return false;
         return hero->LEVEL != rules.GetHeroMaxLevel(hero->INDEX) &&
                HasItem(Constants::kITEM_GOLD, rules.GetHeroUpgradePrice(hero->INDEX, hero->LEVEL));
     });

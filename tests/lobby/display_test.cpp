@@ -26,7 +26,7 @@ protected:
     static int GoldShown() { return std::stoi(GoldCounter().text); }
     static void FlyInGold(int gold) {
         Find<UITopBar>().DumpItem();
-        DataManager::Instance().AddItem(kGOLD, gold);
+        Data().AddItem(kGOLD, gold);
         GameManager::Instance().Notify<UITopBar>(UITopBar::kNOTIFY::ObtainGold);
     }
 };
@@ -87,7 +87,7 @@ TEST_F(Display, RewardsShowTheirQuantitiesAndBonusGemsGetNoCard) {
     EXPECT_FALSE(ShowsText("x1"));
     Back();
 
-    DataManager::Instance().AddItem(1101, 1);
+    Data().AddItem(1101, 1);
     PopupManager::Instance().ShowObtainItems({{1101, 1}, {kGOLD, 500}, {511, 37}, {530, -1}});
     Wait(1);
     const playtest::State state = GetState();
@@ -136,7 +136,7 @@ TEST_F(Display, EverythingInTheTablesHasItsPictureAndAMissingOneShowsNothing) {
         expectPicture(&SpriteManager::UpdateTalentBG, grade.value);
     for (int talent = 1; talent <= std::ssize(rules.GetTalentList()); ++talent)
         expectPicture(&SpriteManager::UpdateTalentIcon, talent);
-    for (const auto& hunt : DataManager::Instance().GetQuestMainDatas()) {
+    for (const auto& hunt : Data().GetQuestMainDatas()) {
         for (const auto update :
              {&SpriteManager::UpdateEvil, &SpriteManager::UpdateEvilShadow, &SpriteManager::UpdateEvilFace}) {
             expectPicture(update, hunt->ENEMY_INDEX);

@@ -2,10 +2,9 @@
 
 #include "data/constants.h"
 #include "engine/scene/node.h"
-#include "lobby/shell/ui_lobby_button.h"
+#include "lobby/display/ui_top_bar.h"
 #include "lobby/upgrade/ui_hero_level_up_button.h"
 #include "support/lobby_test.h"
-#include "widgets/sprite.h"
 #include "widgets/tween.h"
 
 namespace {
@@ -34,16 +33,6 @@ protected:
         Wait(0.4f);
     }
 
-    void Reload() {
-        EXPECT_EQ(GetState().warnings, std::vector<std::string>{});
-        Restart();
-        EnterLobby();
-    }
-
-    static DataManager& Data() { return DataManager::Instance(); }
-    static bool HasBadge() {
-        return Find<UILobbyButton>().GetNode().Find("heroes_badge")->GetComponent<Sprite>()->IsEnabled();
-    }
     static bool IsBluePulsing() {
         return Find<UIHeroLevelUpButton>().GetNode().Parent()->Find("hero")->GetComponent<TweenScale>()->IsEnabled();
     }
@@ -51,7 +40,7 @@ protected:
 
 TEST_F(HeroesTest, HoldingTheButtonQuickensAndStopsWhereTheGoldEnds) {
     StartWithBlue(1, 0, 40 + 60 + 80 + 100 + 39);
-    EXPECT_TRUE(HasBadge());
+    EXPECT_TRUE(HasBadge("heroes"));
 
     Press(Locate(kLEVEL_UP, 0));
     EXPECT_EQ(Data().GetHeroLevel(1), 2);
@@ -63,12 +52,29 @@ TEST_F(HeroesTest, HoldingTheButtonQuickensAndStopsWhereTheGoldEnds) {
     }
     Wait(2);
     Release();
-    EXPECT_TRUE(HasBadge()) << "a skill point waits";
+    EXPECT_TRUE(HasBadge("heroes")) << "a skill point waits";
 
     Reload();
     EXPECT_EQ(Data().GetHeroLevel(1), 5);
     EXPECT_EQ(Data().GetHeroSP(1), 1);
     EXPECT_EQ(Owned(kITEM_GOLD), 39);
+}
+
+TEST_F(HeroesTest, TheGoldCounterKeepsMovingWhileALevelIsBoughtInEveryFrame) {
+    StartWithBlue(1, 0, 9'000'000);
+    const auto shown = [] {
+        return std::stoi(Find<UITopBar>().GetNode().Find("gold/count")->GetComponent<Label>()->text);
+    };
+    Press(Locate(kLEVEL_UP, 0));
+    Wait(4.5f);
+    const int level = Data().GetHeroLevel(1), gold = shown();
+    Step(5);
+    ASSERT_EQ(Data().GetHeroLevel(1), level + 5);
+    EXPECT_LT(shown(), gold);
+
+    Release();
+    Wait(0.6f);
+    EXPECT_EQ(shown(), Owned(kITEM_GOLD));
 }
 
 TEST_F(HeroesTest, NoGoldIsSpentAtTheHighestLevelOrOnTheLockedHero) {
@@ -85,7 +91,7 @@ TEST_F(HeroesTest, NoGoldIsSpentAtTheHighestLevelOrOnTheLockedHero) {
 
 TEST_F(HeroesTest, PointsRaiseASkillAndABuffUntilNoneIsLeft) {
     StartWithBlue(10, 2, 0);
-    EXPECT_TRUE(HasBadge());
+    EXPECT_TRUE(HasBadge("heroes"));
     OpenTree();
     EXPECT_FALSE(CanTouch(kSPEND_POINT));
 
@@ -97,7 +103,7 @@ TEST_F(HeroesTest, PointsRaiseASkillAndABuffUntilNoneIsLeft) {
     Tap(kNODE, kFIRST_BUFF);
     Tap(kSPEND_POINT);
     Tap(kSPEND_POINT);
-    EXPECT_FALSE(HasBadge());
+    EXPECT_FALSE(HasBadge("heroes"));
 
     Reload();
     EXPECT_EQ(Data().GetSkillLevel(1, 2), 2);
@@ -176,7 +182,7 @@ TEST_F(HeroesTest, EveryDescriptionFitsInBothLanguages) {
             Wait(0.4f);
             for (int node = 0; node < 10; ++node) {
                 Tap(kNODE, node);
-                EXPECT_EQ(GetState().warnings, std::vector<std::string>{});
+                ExpectNoWarnings();
             }
         }
         SwitchLanguage();

@@ -1,5 +1,7 @@
 #include "support/lobby_test.h"
 
+#include <filesystem>
+
 #include <fmt/core.h>
 
 #include "battle/manager/in_game_manager.h"
@@ -8,9 +10,7 @@
 #include "framework/util/util_manager.h"
 #include "lobby/chapter/ui_chapter_slot.h"
 #include "lobby/quest/ui_quest_progress.h"
-#include "lobby/shell/ui_lobby_button.h"
 #include "platform/switchboard.h"
-#include "widgets/sprite.h"
 
 namespace game {
 namespace {
@@ -20,9 +20,6 @@ constexpr auto kBOX_BUTTON = "UIPopUpButton.OnTouchButton";
 class Lobby : public LobbyTest {
 protected:
     static float Volume(kTAG source) { return UtilManager::Instance().FindObject<AudioSource>(source)->Volume(); }
-    static bool IsLit(const Component& screen, std::string_view badge) {
-        return screen.GetNode().Find(badge)->GetComponent<Sprite>()->IsEnabled();
-    }
     void Browse(std::string_view direction, int pages) {
         for (int i = 0; i < pages; ++i) Tap(fmt::format("UIChapter.OnTouch{}Stage", direction));
     }
@@ -107,7 +104,7 @@ TEST_F(Lobby, OneTabShowsAtATimeAndTheChosenOneIsWider) {
     Tap("UILobbyButton.OnTouchChapter");
     EXPECT_FALSE(GetState().Played("MoveTap"));
 
-    DataManager::Instance().CheckMoney(510, 1, true);
+    Data().CheckMoney(510, 1, true);
     EXPECT_TRUE(GetState().Played("MoveTap"));
     EXPECT_TRUE(IsActive("UIShop"));
     EXPECT_FALSE(IsActive("UIChapter"));
@@ -121,33 +118,32 @@ TEST_F(Lobby, OneTabShowsAtATimeAndTheChosenOneIsWider) {
 
 TEST_F(Lobby, BadgesFollowWhatCanBeOpenedOrRaised) {
     StartInLobby(R"({"HERO": [{"INDEX": 1}], "ITEM": [{"ITEM_CODE": 551, "QTY": 1}, {"ITEM_CODE": 540, "QTY": 1}]})");
-    DataManager& data = DataManager::Instance();
-    const auto& tabs = Find<UILobbyButton>();
-    EXPECT_FALSE(IsLit(tabs, "relics_badge")) << "the key does not fit the chest";
+    DataManager& data = Data();
+    EXPECT_FALSE(HasBadge("relics")) << "the key does not fit the chest";
     data.AddItem(550, 1);
-    EXPECT_TRUE(IsLit(tabs, "relics_badge"));
+    EXPECT_TRUE(HasBadge("relics"));
 
     data.UseItem(550, 1);
     data.AddItem(1101, InGameManager::Instance().GetRelicLevelUpData(2)->NEED_RELIC);
-    EXPECT_FALSE(IsLit(tabs, "heroes_badge"));
+    EXPECT_FALSE(HasBadge("heroes"));
     data.AddItem(520, 1'000'000);
-    EXPECT_TRUE(IsLit(tabs, "heroes_badge"));
-    EXPECT_FALSE(IsLit(tabs, "relics_badge")) << "one copy short";
+    EXPECT_TRUE(HasBadge("heroes"));
+    EXPECT_FALSE(HasBadge("relics")) << "one copy short";
     data.AddItem(1101, 1);
-    EXPECT_TRUE(IsLit(tabs, "relics_badge"));
+    EXPECT_TRUE(HasBadge("relics"));
 }
 
 TEST_F(Lobby, TheQuestButtonIsMarkedWhileARewardWaits) {
     StartInLobby();
     auto& widget = Find<UIQuestProgress>();
-    const DataManager& data = DataManager::Instance();
+    const DataManager& data = Data();
     UserQuestData& quests = Player().QUEST;
     const auto& hunt = *data.GetQuestMainDatas().front();
     const auto kills = AddRow(quests.KILL, UserQuestKillData{.ENEMY_INDEX = hunt.ENEMY_INDEX});
     const auto expect = [&](UIQuestProgress::kSTATE state, bool isMarked) {
         widget.UpdateUI();
         EXPECT_EQ(widget.GetState(), state);
-        EXPECT_EQ(IsLit(widget, "badge"), isMarked);
+        EXPECT_EQ(SpriteOf<UIQuestProgress>("badge").IsEnabled(), isMarked);
     };
 
     expect(UIQuestProgress::kSTATE::Progress, false);
@@ -204,14 +200,26 @@ TEST_F(Lobby, TheOfferWaitsForItsVideoAndGivesTheBuffOnlyForAWholeOne) {
     }
 }
 
+TEST_F(Lobby, OnlyTheThirdRunWithABuffIsReported) {
+    for (int run = 1; run <= 4; ++run) {
+        StartInLobby(R"({"TUTORIAL": true, "ITEM": [{"ITEM_CODE": 590, "QTY": 1}]})");
+        Tap("UIChapter.OnTouchAutoSkill");
+        TapWhenReady("UIAutoPopup.OnTouchYes");
+        Stop();
+
+        const std::string log = m_Folder.Path() + "/analytics.log";
+        EXPECT_EQ(ReadFile(log).value().find("Ads_Auto_3times") != std::string::npos, run == 3) << run;
+        std::filesystem::remove(log);
+    }
+}
+
 TEST_F(Lobby, TheOfferwallTakesThePlaceOfTheNoAdsButtonOnceThatIsBought) {
     StartInLobby();
     const Vec2 place = Locate("UIChapter.OnTouchBuyNoAds");
     Tap(place);
     TapWhenReady("PurchaseSheet.OnAccept");
     Wait(1);
-    Restart();
-    EnterLobby();
+    Reload();
     EXPECT_EQ(Locate("UIChapter.OnTouchOfferwall"), place);
 
     Tap(place);

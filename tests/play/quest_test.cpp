@@ -3,7 +3,6 @@
 #include "lobby/quest/ui_quest.h"
 #include "lobby/quest/ui_quest_progress.h"
 #include "support/lobby_test.h"
-#include "widgets/sprite.h"
 
 namespace game {
 namespace {
@@ -18,8 +17,7 @@ protected:
     }
 
     void Reopen() {
-        Restart();
-        EnterLobby();
+        Reload();
         Open();
     }
 
@@ -28,11 +26,9 @@ protected:
         Tap("UIQuestSlot.OnTouch", row);
     }
 
-    static const QuestMainData& Hunt(int row) { return *DataManager::Instance().GetQuestMainDatas().at(row); }
-    static int CountHunts() { return static_cast<int>(DataManager::Instance().GetQuestMainDatas().size()); }
-    static int AllyLevel(int row) {
-        return DataManager::Instance().GetUserMainQuestData(Hunt(row).ENEMY_INDEX)->OBTAIN_LEVEL;
-    }
+    static const QuestMainData& Hunt(int row) { return *Data().GetQuestMainDatas().at(row); }
+    static int CountHunts() { return static_cast<int>(Data().GetQuestMainDatas().size()); }
+    static int AllyLevel(int row) { return Data().GetUserMainQuestData(Hunt(row).ENEMY_INDEX)->OBTAIN_LEVEL; }
     static void Slay(int row, std::int64_t kills) {
         FindOrAddRow(Player().QUEST.KILL, &UserQuestKillData::ENEMY_INDEX, Hunt(row).ENEMY_INDEX)->KILL_COUNT += kills;
     }
@@ -41,7 +37,7 @@ protected:
 
 TEST_F(Quests, TheLadderPaysEachEarnedLevelOnce) {
     StartInLobby();
-    const Rows<QuestSubData> ladder = DataManager::Instance().GetQuestSubDatas();
+    const Rows<QuestSubData> ladder = Data().GetQuestSubDatas();
     Slay(0, ladder[2]->TOTAL_KILL_COUNT - 7);
     Open();
     const Vec2 reward = Locate("UIQuest.OnTouchReward");
@@ -74,7 +70,7 @@ TEST_F(Quests, AHuntCountsFromItsLastClaimAndEndsAtItsLastStep) {
 
     Reopen();
     EXPECT_EQ(AllyLevel(0), 1);
-    EXPECT_EQ(DataManager::Instance().GetUserMainQuestData(Hunt(1).ENEMY_INDEX), nullptr);
+    EXPECT_EQ(Data().GetUserMainQuestData(Hunt(1).ENEMY_INDEX), nullptr);
     EXPECT_EQ(AllyLevel(2), std::ssize(Hunt(2).KILL_COUNT));
 }
 
@@ -90,7 +86,7 @@ TEST_F(Quests, TheLastRecruitEarnsTheDragonWhichThenLeavesTheShop) {
     EXPECT_EQ(Owned(kRELIC_EVIL_BOSS), 0);
 
     Claim(0);
-    EXPECT_EQ(Part("dragon_row/free").GetComponent<Sprite>()->sprite, "ui_btn_buy_bagic");
+    EXPECT_EQ(SpriteOf<UIQuest>("dragon_row/free").sprite, "ui_btn_buy_bagic");
     const Vec2 free = Locate("UIQuest.OnTouchFreeDragon");
     for (int touch = 0; touch < 3; ++touch) Tap(free);
     EXPECT_FALSE(Part("dragon_row").IsActive());

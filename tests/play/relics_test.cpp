@@ -7,9 +7,7 @@
 #include "lobby/relic/ui_relic.h"
 #include "lobby/relic/ui_relic_item_slot.h"
 #include "lobby/relic/ui_relic_popup.h"
-#include "lobby/shell/ui_lobby_button.h"
 #include "support/lobby_test.h"
-#include "widgets/sprite.h"
 
 namespace {
 
@@ -45,28 +43,16 @@ protected:
         Wait(0.3f);
     }
 
-    void Reload() {
-        EXPECT_EQ(GetState().warnings, std::vector<std::string>{});
-        Restart();
-        EnterLobby();
+    void Reopen() {
+        Reload();
         Tap("UILobbyButton.OnTouchRelic");
-    }
-
-    static DataManager& Data() { return DataManager::Instance(); }
-    static bool HasBadge() {
-        return Find<UILobbyButton>().GetNode().Find("relics_badge")->GetComponent<Sprite>()->IsEnabled();
-    }
-    static int CountCopies() {
-        int copies = 0;
-        for (const auto& relic : Data().GetRelicDatas()) copies += relic->QTY;
-        return copies;
     }
 };
 
 TEST_F(RelicsTest, PiecesBuyAKeyThatOpensOneChestHoweverFastThePlayerTaps) {
     StartOwning({{kITEM_PIECE, 600}, {kBRONZE_CHEST, 2}});
     EXPECT_TRUE(ShowsText("No relics yet"));
-    EXPECT_FALSE(HasBadge());
+    EXPECT_FALSE(HasBadge("relics"));
     Tap(kOPEN_CHEST, 0);
     EXPECT_FALSE(IsActive("UIRelicOpenBox"));
 
@@ -74,7 +60,7 @@ TEST_F(RelicsTest, PiecesBuyAKeyThatOpensOneChestHoweverFastThePlayerTaps) {
     const Vec2 buy = Locate("UIChangeToKey.OnTouchChangeX1");
     Tap(buy);
     Tap(buy);
-    EXPECT_TRUE(HasBadge());
+    EXPECT_TRUE(HasBadge("relics"));
 
     const Vec2 chest = Locate(kOPEN_CHEST, 0);
     Tap(chest);
@@ -85,13 +71,11 @@ TEST_F(RelicsTest, PiecesBuyAKeyThatOpensOneChestHoweverFastThePlayerTaps) {
     Tap(chest);
     EXPECT_FALSE(ShowsText("No relics yet"));
 
-    const int pieces = Owned(kITEM_PIECE);  // a chest may hold some
-    Reload();
-    EXPECT_GE(pieces, 300);
-    EXPECT_EQ(Owned(kITEM_PIECE), pieces);
+    Reopen();
+    EXPECT_EQ(Owned(kITEM_PIECE), 300);
     EXPECT_EQ(Owned(kBRONZE_KEY), 0);
     EXPECT_EQ(Owned(kBRONZE_CHEST), 1);
-    EXPECT_TRUE(CountCopies() == 1 || CountCopies() == 2);
+    EXPECT_TRUE(CountRelics() == 1 || CountRelics() == 2);
 }
 
 TEST_F(RelicsTest, AnOpeningLeftAloneEndsInTheRewards) {
@@ -118,7 +102,7 @@ TEST_F(RelicsTest, TheExchangeWaitsUntilItIsOpenAndSendsAShortPlayerToTheShop) {
     EXPECT_FALSE(IsActive("UIRelic"));
     EXPECT_TRUE(IsActive("UIShop"));
 
-    Reload();
+    Reopen();
     EXPECT_EQ(Owned(kITEM_PIECE), 0);
     EXPECT_EQ(Owned(kSILVER_KEY), 10);
     EXPECT_EQ(Owned(kBRONZE_KEY), 0);
@@ -126,14 +110,14 @@ TEST_F(RelicsTest, TheExchangeWaitsUntilItIsOpenAndSendsAShortPlayerToTheShop) {
 
 TEST_F(RelicsTest, LevellingUsesSpareCopiesAndKeepsTheLastOne) {
     StartOwning({{kHERB_POUCH, 4}, {kITEM_GOLD, 5000}});
-    EXPECT_TRUE(HasBadge());
+    EXPECT_TRUE(HasBadge("relics"));
     Open(kCARD, 0);
     EXPECT_TRUE(ShowsText("3/1"));
     for (int touch = 0; touch < 4; ++touch) Tap(kLEVEL_UP);
     EXPECT_TRUE(ShowsText("0/3"));
-    EXPECT_FALSE(HasBadge());
+    EXPECT_FALSE(HasBadge("relics"));
 
-    Reload();
+    Reopen();
     EXPECT_EQ(Data().GetRelicLevel(kHERB_POUCH), 3);
     EXPECT_EQ(Owned(kHERB_POUCH), 1);
     EXPECT_EQ(Owned(kITEM_GOLD), 5000 - 100 - 250);
@@ -155,14 +139,14 @@ TEST_F(RelicsTest, ARelicGoesOnComesOffAndMovesToAnotherHero) {
 
     equip(0, 1);
     equip(1, 2);
-    Reload();
+    Reopen();
     EXPECT_EQ(Data().GetEuqipItem(1), kHERB_POUCH);
 
     Open(kWEARER, 0);
     EXPECT_TRUE(ShowsText("Take off"));
     Tap(kEQUIP);
     equip(0, 2);
-    Reload();
+    Reopen();
     EXPECT_EQ(Data().GetEuqipItem(1), 0);
     EXPECT_EQ(Data().GetEuqipItem(2), kHERB_POUCH);
     EXPECT_EQ(Data().GetEuqipItemHero(kWHETSTONE), 0);
@@ -192,7 +176,7 @@ TEST_F(RelicsTest, CardsLieByGradeAndTheBestHasNoLevelToBuy) {
     for (const auto& [x, code] : leftToRight) codes.push_back(code);
     EXPECT_EQ(codes, (std::vector{kCHALICE, kWOLF_WHISTLE, kHERB_POUCH, kWHETSTONE}));
 
-    EXPECT_FALSE(HasBadge());
+    EXPECT_FALSE(HasBadge("relics"));
     Open(kCARD, 0);
     EXPECT_FALSE(CanTouch(kLEVEL_UP));
 }
@@ -218,7 +202,7 @@ TEST_F(RelicsTest, EveryRelicCanBeScrolledToAndFitsItsPopupInBothLanguages) {
             ScrollTo(kCARD, card);
             Open(kCARD, card);
             ASSERT_TRUE(CanTouch(kEQUIP));
-            EXPECT_EQ(GetState().warnings, std::vector<std::string>{});
+            ExpectNoWarnings();
             Back();
         }
         SwitchLanguage();

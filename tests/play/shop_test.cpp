@@ -2,12 +2,10 @@
 
 #include "battle/manager/in_game_manager.h"
 #include "data/constants.h"
-#include "lobby/shell/ui_lobby_button.h"
 #include "lobby/shop/shop_slots.h"
 #include "lobby/shop/ui_shop.h"
 #include "platform/switchboard.h"
 #include "support/battle_test.h"
-#include "widgets/sprite.h"
 
 namespace game {
 namespace {
@@ -26,8 +24,7 @@ protected:
     }
 
     void Reopen(double secondsLater = 0) {
-        Restart(secondsLater);
-        EnterLobby();
+        Reload(secondsLater);
         Tap("UILobbyButton.OnTouchShop");
     }
 
@@ -56,15 +53,6 @@ protected:
         throw playtest::Failure("no such product");
     }
 
-    static int CountRelics() {
-        int count = 0;
-        for (const auto& relic : DataManager::Instance().GetRelicDatas()) count += relic->QTY;
-        return count;
-    }
-
-    static bool HasBadge() {
-        return Find<UILobbyButton>().GetNode().Find("shop_badge")->GetComponent<Sprite>()->IsEnabled();
-    }
     static Node& Section(std::string_view name) { return *Find<UIShop>().GetNode().Find("page")->Find(name); }
 };
 
@@ -101,7 +89,7 @@ TEST_F(Shop, PackagesFollowOneAnotherUntilTheirSectionCloses) {
 
 TEST_F(Shop, GemsBuyGoldAndBonesOnceForADoubleTapAndNeverOnCredit) {
     StartInShop();
-    const auto& goldButton = *Find<UIShopGoldSlot>().GetNode().Find("buy")->GetComponent<Sprite>();
+    const auto& goldButton = SpriteOf<UIShopGoldSlot>("buy");
     Touch("UIShopGoldSlot.OnTouch");
     EXPECT_EQ(Owned(kITEM_GOLD), 0);
     EXPECT_EQ(goldButton.sprite, "button_locked");
@@ -187,16 +175,16 @@ TEST_F(Shop, WithoutAdsTheBoxesOpenAtOnceAndTheBadgeWaitsForTheNextOne) {
     EXPECT_EQ(Owned(kITEM_AD), 1);
 
     for (const int box : {kSILVER, kGOLDEN}) {
-        EXPECT_TRUE(HasBadge());
+        EXPECT_TRUE(HasBadge("shop"));
         Touch("UIShopBoxSlot.OnTouch", box);
         CollectTheBox();
     }
-    EXPECT_FALSE(HasBadge());
+    EXPECT_FALSE(HasBadge("shop"));
 
-    StayAway(DataManager::Instance().GetRemainAdBox(kSHOP_UNIQUE_BOX_INDEX) - 3);
-    EXPECT_FALSE(HasBadge());
+    StayAway(Data().GetRemainAdBox(kSHOP_UNIQUE_BOX_INDEX) - 3);
+    EXPECT_FALSE(HasBadge("shop"));
     Wait(4);
-    EXPECT_TRUE(HasBadge());
+    EXPECT_TRUE(HasBadge("shop"));
     EXPECT_TRUE(ShowsText("FREE"));
 }
 
@@ -208,7 +196,7 @@ TEST_F(Shop, APaidBoxCostsItsPriceOnceAndLeavesTheCooldownAlone) {
     Touch("UIShopBoxSlot.OnTouch", kGOLDEN);
     EXPECT_FALSE(IsActive("UIRelicOpenBox"));
 
-    DataManager::Instance().AddItem(kITEM_GEM, 2 * price);
+    Data().AddItem(kITEM_GEM, 2 * price);
     const Vec2 box = Locate("UIShopBoxSlot.OnTouch", kGOLDEN);
     Tap(box);
     Tap(box);
@@ -220,6 +208,21 @@ TEST_F(Shop, APaidBoxCostsItsPriceOnceAndLeavesTheCooldownAlone) {
     EXPECT_EQ(Player().PURCHASE.size(), 1u);
     EXPECT_GT(CountRelics(), 0);
     EXPECT_EQ(Player().FREE_LEGEND_BOX_OPEN_DT, opened);
+}
+
+TEST_F(Shop, OverABattleTheBackKeyClosesABoxAndItsRewardsBeforeTheShop) {
+    StartFight();
+    KillHeroes();
+    TapWhenReady("UIGameOver.OnTouchSpendGem");
+    Touch("UIShopBoxSlot.OnTouch", kSILVER);
+    TapWhenReady("AdSheet.OnAccept");
+    for (const char* screen : {"UIRelicOpenBox", "UIObtainMultiItem", "UIShop"}) {
+        Until(screen, 1);
+        Back();
+        EXPECT_FALSE(IsActive(screen)) << screen;
+    }
+    EXPECT_TRUE(IsActive("UIGameOver"));
+    EXPECT_GT(CountRelics(), 0);
 }
 
 TEST_F(Shop, OverALostBattleItSellsTheGemsForARevivalAndLeadsBack) {

@@ -2,7 +2,6 @@
 #include "data/constants.h"
 #include "lobby/talent/ui_talent.h"
 #include "support/lobby_test.h"
-#include "widgets/sprite.h"
 
 namespace game {
 namespace {
@@ -21,7 +20,7 @@ protected:
         for (const auto& talent : Player().TALENT) sum += talent->LEVEL;
         return sum;
     }
-    static std::string ButtonLook() { return Find<UITalent>().GetNode().Find("roll")->GetComponent<Sprite>()->sprite; }
+    static std::string ButtonLook() { return SpriteOf<UITalent>("roll").sprite; }
 };
 
 TEST_F(Talents, ARollPaysOnceAtItsEndWhateverIsTouchedMeanwhile) {
@@ -43,8 +42,7 @@ TEST_F(Talents, ARollPaysOnceAtItsEndWhateverIsTouchedMeanwhile) {
     Tap(roll);
     EXPECT_TRUE(IsActive("UIShop"));
 
-    Restart();
-    EnterLobby();
+    Reload();
     EXPECT_EQ(Owned(kITEM_GEM), 0);
     EXPECT_EQ(SumOfLevels(), 1);
 }
@@ -70,9 +68,8 @@ TEST_F(Talents, TheLastTalentRisesToItsMaximumAndThenNothingIsCharged) {
     EXPECT_FALSE(ShowsText("Lv." + std::to_string(last->MAX_LEVEL)));
     EXPECT_EQ(ButtonLook(), "set_ui_btn_unlock");
 
-    Restart();
-    EnterLobby();
-    EXPECT_EQ(DataManager::Instance().GetTalentLevel(last->INDEX), last->MAX_LEVEL);
+    Reload();
+    EXPECT_EQ(Data().GetTalentLevel(last->INDEX), last->MAX_LEVEL);
     EXPECT_EQ(Owned(kITEM_GEM), 1000 - last->MAX_LEVEL * kVALUE_TALENT_LEVEL_UP_PRICE);
 }
 

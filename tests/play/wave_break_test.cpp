@@ -45,7 +45,7 @@ protected:
     }
 };
 
-int CountRelics(RelicInfoData::kGRADE grade) {
+int CountRelicsOf(RelicInfoData::kGRADE grade) {
     int count = 0;
     for (const auto& relic : DataManager::Instance().GetRelicDatas()) {
         if (InGameManager::Instance().GetRelicGrade(relic->ITEM_CODE) == grade) count += relic->QTY;
@@ -56,9 +56,12 @@ int CountRelics(RelicInfoData::kGRADE grade) {
 TEST_F(WaveBreakTest, EveryOneOfTheDealersGoodsIsSoldOnceForEveryWayOfPaying) {
     using kGRADE = RelicInfoData::kGRADE;
     const std::pair<Goods, std::function<int()>> cases[] = {
-        {Goods::RelicC, [] { return CountRelics(kGRADE::C); }}, {Goods::RelicB, [] { return CountRelics(kGRADE::B); }},
-        {Goods::RelicA, [] { return CountRelics(kGRADE::A); }}, {Goods::Gold, [] { return Owned(kGOLD); }},
-        {Goods::NormalBox, [] { return Owned(550); }},          {Goods::UniqueBox, [] { return Owned(551); }},
+        {Goods::RelicC, [] { return CountRelicsOf(kGRADE::C); }},
+        {Goods::RelicB, [] { return CountRelicsOf(kGRADE::B); }},
+        {Goods::RelicA, [] { return CountRelicsOf(kGRADE::A); }},
+        {Goods::Gold, [] { return Owned(kGOLD); }},
+        {Goods::NormalBox, [] { return Owned(550); }},
+        {Goods::UniqueBox, [] { return Owned(551); }},
         {Goods::LegendBox, [] { return Owned(552); }},
     };
     StartInLobby(kRICH);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/data_manager.h"
+#include "lobby/shell/ui_lobby_button.h"
 #include "support/game_test.h"
+#include "widgets/sprite.h"
 
 /// A game that can find its own way through the logo and the title.
 class LobbyTest : public GameTest {
@@ -16,6 +18,13 @@ protected:
     void EnterLobby() {
         TapWhenReady("UITitle.OnTouchToStart");
         Until("UIChapter.OnTouchSetting");
+    }
+
+    /// Quits and comes back to the chapter tab so much later: what the player still has then was saved.
+    void Reload(double secondsLater = 0) {
+        ExpectNoWarnings();
+        Restart(secondsLater);
+        EnterLobby();
     }
 
     void TapWhenReady(std::string_view handler, std::optional<int> index = {}) {
@@ -35,6 +44,26 @@ protected:
     /// Whether a label on the screen contains that text.
     bool ShowsText(std::string_view text) { return GetState().Shows(text); }
 
-    static game::UserData& Player() { return game::DataManager::Instance().GetUserData(); }
-    static int Owned(int itemCode) { return game::DataManager::Instance().GetItemCount(itemCode); }
+    /// Since the state was last asked for.
+    void ExpectNoWarnings(std::string_view screen = {}) {
+        EXPECT_EQ(GetState().warnings, std::vector<std::string>{}) << screen;
+    }
+
+    /// The sprite at that path below the first active component of a class.
+    template <class T>
+    static widgets::Sprite& SpriteOf(std::string_view path) {
+        return *Find<T>().GetNode().Find(path)->template GetComponent<widgets::Sprite>();
+    }
+    /// Of the tab "shop", "heroes" or "relics".
+    static bool HasBadge(const std::string& tab) { return SpriteOf<game::UILobbyButton>(tab + "_badge").IsEnabled(); }
+
+    static game::DataManager& Data() { return game::DataManager::Instance(); }
+    static game::UserData& Player() { return Data().GetUserData(); }
+    static int Owned(int itemCode) { return Data().GetItemCount(itemCode); }
+    /// Every copy counts.
+    static int CountRelics() {
+        int copies = 0;
+        for (const auto& relic : Data().GetRelicDatas()) copies += relic->QTY;
+        return copies;
+    }
 };

@@ -7,7 +7,7 @@
 #include "data/constants.h"
 #include "data/data_manager.h"
 #include "data/notifications.h"
-#include "lobby/quest/ui_quest_progress.h"
+#include "lobby/quest/hunt_step.h"
 
 namespace campaign {
 

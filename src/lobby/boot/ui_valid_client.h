@@ -4,11 +4,7 @@
 
 #include "framework/bundles/bundle_manager.h"
 #include "framework/core/s_layer.h"
-
-namespace widgets {
-class Label;
-class Sprite;
-}  // namespace widgets
+#include "widgets/forward.h"
 
 namespace game {
 using namespace Kelvarine;

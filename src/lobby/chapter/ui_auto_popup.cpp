@@ -48,7 +48,7 @@ void UIAutoPopup::UpdateUI(int stageNo, kBUFF buff) {
 }
 
 void UIAutoPopup::OnTouchYes() {
-    m_IsWaitingForVideo = true;
+    if (std::exchange(m_IsWaitingForVideo, true)) return;
     MopubManager::Instance().ShowRewardedVideo(Guard([this](MopubManager::kSTATE result) {
         PlayGame(result == MopubManager::kSTATE::Rewarded ? m_Buff : kBUFF::None);
     }));

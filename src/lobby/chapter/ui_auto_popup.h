@@ -2,11 +2,7 @@
 
 #include "data/enumerations.h"
 #include "framework/core/s_layer.h"
-
-namespace widgets {
-class Label;
-class Sprite;
-}  // namespace widgets
+#include "widgets/forward.h"
 
 namespace game {
 using namespace Kelvarine;

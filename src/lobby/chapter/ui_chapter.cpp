@@ -12,8 +12,8 @@
 #include "framework/text/text_manager.h"
 #include "lobby/chapter/ui_auto_popup.h"
 #include "lobby/chapter/ui_chapter_slot.h"
-#include "lobby/popups/popup_manager.h"
 #include "lobby/quest/ui_quest_progress.h"
+#include "lobby/shop/purchases.h"
 #include "services/iap_manager.h"
 #include "services/tapjoy_manager.h"
 #include "widgets/label.h"
@@ -25,7 +25,6 @@ using namespace Constants;
 
 constexpr int kTEXT_BEST_WAVE = 10200;
 constexpr int kTEXT_PLAY = 10201;
-constexpr int kTEXT_STORE_UNAVAILABLE = 11002;
 constexpr int kTEXT_STAGE_NAMES = 63000;  // plus the stage
 constexpr int kTEXT_AFTER_LAST_STAGE = 63007;
 constexpr int kTEXT_COMING_SOON = 63100;
@@ -148,7 +147,7 @@ void UIChapter::UpdateNoAdsPrice() {
 }
 
 void UIChapter::OnTouchBuyNoAds() {
-    if (!IAPManager::Instance().Purchase(kNO_ADS_PRODUCT)) PopupManager::Instance().ShowToast(kTEXT_STORE_UNAVAILABLE);
+    BuyFromStore(kNO_ADS_PRODUCT);
 }
 
 void UIChapter::OnTouchOfferwall() {

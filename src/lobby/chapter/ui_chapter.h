@@ -3,10 +3,7 @@
 #include "data/enumerations.h"
 #include "data/notifications.h"
 #include "framework/core/s_layer.h"
-
-namespace widgets {
-class Label;
-}
+#include "widgets/forward.h"
 
 namespace game {
 using namespace Kelvarine;

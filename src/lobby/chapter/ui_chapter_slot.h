@@ -1,11 +1,7 @@
 #pragma once
 
 #include "framework/core/s_object.h"
-
-namespace widgets {
-class Sprite;
-class TweenPosition;
-}  // namespace widgets
+#include "widgets/forward.h"
 
 namespace game {
 using namespace Kelvarine;

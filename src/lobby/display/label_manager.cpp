@@ -15,23 +15,23 @@ int ReadNumber(const std::string& text) {
     return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
 }
 
-Routine Count(Ref<Label> label, int dest, float duration) {
-    const int src = ReadNumber(label->text);
-    for (float time = 0, share = 0; share < 1;) {
-        co_await NextFrame{};
-        if (!label) break;
-        time += Time::Delta();
-        share = time < duration ? time / duration : 1;
-        label->text = std::to_string(ToInt(Lerp<double>(src, dest, share)));
-    }
-}
-
 }  // namespace
 
 void LabelManager::PlayNumberEffect(kLABEL type, Label& label, int dest, float duration) {
-    RoutineHandle& count = m_Dic[type];
-    count.Stop();
-    count = StartRoutine(Count(&label, dest, duration));
+    m_Dic.insert_or_assign(type, Count{&label, ReadNumber(label.text), dest, duration});
+}
+
+void LabelManager::FrameStep() {
+    for (auto count = m_Dic.begin(); count != m_Dic.end();)
+        count = count->second.Step() ? std::next(count) : m_Dic.erase(count);
+}
+
+bool LabelManager::Count::Step() {
+    if (!label) return false;
+    time += Time::Delta();
+    const float share = time < duration ? time / duration : 1;
+    label->text = std::to_string(ToInt(Lerp<double>(src, dest, share)));
+    return share < 1;
 }
 
 void LabelManager::DisposeObject() {

@@ -3,10 +3,7 @@
 #include <map>
 
 #include "framework/core/singleton.h"
-
-namespace widgets {
-class Label;
-}
+#include "widgets/forward.h"
 
 namespace game {
 using namespace Kelvarine;
@@ -21,7 +18,20 @@ public:
     void DisposeObject() override;
 
 private:
-    std::map<kLABEL, RoutineHandle> m_Dic;
+    struct Count {
+        Ref<Label> label;
+        int src, dest;
+        float duration;
+        float time = 0;
+
+        /// Moves the label on by a frame. False when there is no more to do.
+        bool Step();
+    };
+
+    // Not a routine for each count: one that is replaced in every frame would never get to its first step.
+    void FrameStep() override;
+
+    std::map<kLABEL, Count> m_Dic;
 };
 
 }  // namespace game

@@ -8,14 +8,11 @@
 #include "data/records/item_records.h"
 #include "data/records/skill_records.h"
 #include "framework/core/singleton.h"
+#include "widgets/forward.h"
 
 namespace engine {
 class Atlas;
 }
-namespace widgets {
-class Sprite;
-}
-
 namespace game {
 using namespace Kelvarine;
 

@@ -3,11 +3,7 @@
 #include <vector>
 
 #include "framework/core/s_layer.h"
-
-namespace widgets {
-class Sprite;
-class TweenPosition;
-}  // namespace widgets
+#include "widgets/forward.h"
 
 namespace game {
 using namespace Kelvarine;

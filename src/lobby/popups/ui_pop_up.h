@@ -4,12 +4,7 @@
 #include <vector>
 
 #include "framework/core/s_layer.h"
-
-namespace widgets {
-class Button;
-class Label;
-class Sprite;
-}  // namespace widgets
+#include "widgets/forward.h"
 
 namespace game {
 using namespace Kelvarine;

@@ -9,13 +9,14 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/text/text_manager.h"
 #include "framework/util/util_manager.h"
+#include "lobby/display/button_looks.h"
+#include "lobby/display/fill_grid.h"
 #include "lobby/display/sprite_manager.h"
 #include "lobby/popups/popup_manager.h"
 #include "lobby/quest/ui_quest_progress.h"
 #include "lobby/quest/ui_quest_slot.h"
-#include "lobby/shop/ui_base_shop_slot.h"
+#include "lobby/shop/purchases.h"
 #include "services/iap_manager.h"
-#include "widgets/grid.h"
 #include "widgets/label.h"
 #include "widgets/scroll_view.h"
 #include "widgets/sprite.h"
@@ -31,8 +32,6 @@ constexpr int kTEXT_SUB_QUEST_LEVEL = 10300;
 constexpr int kTEXT_KILLS_NEEDED = 10301;
 constexpr int kTEXT_REWARD_READY = 10302;
 
-constexpr auto kBUTTON_EARNED = "ui_btn_buy_bagic";
-constexpr auto kBUTTON_LOCKED = "upgrade_ui_btn_unlock_bagic";
 constexpr float kMAX_REWARD_SIZE = 36;
 
 const std::string kDRAGON_PRODUCT = std::to_string(kSHOP_EVIL_BOSS_INDEX);
@@ -123,20 +122,15 @@ void UIQuest::OnTouchReward() {
 // The main quests and the dragon
 
 void UIQuest::AddMainQuestSlot() {
-    for (const Row<QuestMainData>& quest : DataManager::Instance().GetQuestMainDatas()) {
-        auto* slot = PoolManager::Instance().Pop<UIQuestSlot>(&m_Grid->GetNode());
-        slot->UpdateUI(quest);
-        // The claim may be the one that earns the dragon.
-        slot->SetClaimCallback(Guard([this] { AddDragonSlot(); }));
-        m_List.emplace_back(slot);
-    }
-    m_Grid->Reposition();
+    FillGrid(*m_Grid, m_List, DataManager::Instance().GetQuestMainDatas());
+    // Any claim may be the one that earns the dragon.
+    for (UIQuestSlot* slot : m_List) slot->SetClaimCallback(Guard([this] { AddDragonSlot(); }));
 }
 
 void UIQuest::AddDragonSlot() {
     const DataManager& player = DataManager::Instance();
     if (player.HasItem(kRELIC_EVIL_BOSS, 1)) return RemoveEvilDragon();
-    m_SpriteOfFreeDragonButton->sprite = player.IsCompleteAllMainQuest() ? kBUTTON_EARNED : kBUTTON_LOCKED;
+    m_SpriteOfFreeDragonButton->sprite = player.IsCompleteAllMainQuest() ? kSPRITE_BUY_READY : kSPRITE_UPGRADE_LOCKED;
 }
 
 void UIQuest::RemoveEvilDragon() {

@@ -4,14 +4,7 @@
 
 #include "data/notifications.h"
 #include "framework/core/s_layer.h"
-
-namespace widgets {
-class Grid;
-class Label;
-class ScrollView;
-class Sprite;
-class TweenScale;
-}  // namespace widgets
+#include "widgets/forward.h"
 
 namespace game {
 using namespace Kelvarine;

@@ -4,21 +4,13 @@
 
 #include "data/data_manager.h"
 #include "engine/scene/register.h"
+#include "lobby/quest/hunt_step.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
 
 namespace game {
 
 REGISTER_COMPONENT(UIQuestProgress);
-
-bool IsMainQuestClaimable(const QuestMainData& quest) {
-    const auto hunt = DataManager::Instance().GetUserMainQuestData(quest.ENEMY_INDEX);
-    if (!hunt || hunt->OBTAIN_LEVEL >= std::ssize(quest.KILL_COUNT)) return false;
-
-    std::int64_t killsNeeded = 0;
-    for (int step = 0; step <= hunt->OBTAIN_LEVEL; ++step) killsNeeded += quest.KILL_COUNT[step].COUNT;
-    return hunt->KILL_COUNT >= killsNeeded;
-}
 
 void UIQuestProgress::UpdateUI() {
     UpdateLevel();

@@ -1,16 +1,10 @@
 #pragma once
 
 #include "framework/core/s_object.h"
-
-namespace widgets {
-class Label;
-class Sprite;
-}  // namespace widgets
+#include "widgets/forward.h"
 
 namespace game {
 using namespace Kelvarine;
-
-struct QuestMainData;
 
 /// The level of the sub quest with a gauge of the way to its reward, on the chapter tab and in the quest popup.
 class UIQuestProgress final : public SObject {
@@ -34,8 +28,5 @@ private:
 
     BOOST_DESCRIBE_CLASS(UIQuestProgress, (SObject), (), (), (m_LabelOfLevel, m_SpriteOfGauge, m_SpriteOfNew))
 };
-
-/// Whether the player has the kills for the next step of that hunt.
-bool IsMainQuestClaimable(const QuestMainData& quest);
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "framework/sound/sound_manager.h"
 #include "framework/text/text_manager.h"
 #include "lobby/display/sprite_manager.h"
-#include "lobby/quest/ui_quest_progress.h"
+#include "lobby/quest/hunt_step.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
 
@@ -45,12 +45,6 @@ int UIQuestSlot::GetClaimedSteps() const {
     return m_UserQuestKillData ? std::max(m_UserQuestKillData->OBTAIN_LEVEL, 0) : 0;
 }
 
-std::int64_t UIQuestSlot::GetProgress() const {
-    std::int64_t kills = m_UserQuestKillData ? m_UserQuestKillData->KILL_COUNT : 0;
-    for (int step = 0; step < GetClaimedSteps(); ++step) kills -= m_Data->KILL_COUNT[step].COUNT;
-    return kills;
-}
-
 void UIQuestSlot::UpdateUnknown() {
     const bool isAlly = GetClaimedSteps() != 0;
     m_RootOfUnknown->SetActive(!isAlly);
@@ -67,21 +61,20 @@ void UIQuestSlot::UpdateLevel() {
 }
 
 void UIQuestSlot::UpdatePurpose() {
-    const int claimed = GetClaimedSteps();
-    if (claimed >= std::ssize(m_Data->KILL_COUNT)) {
+    const auto next = FindNextStep(*m_Data, m_UserQuestKillData.get());
+    if (!next) {
         m_LabelOfPurpose->text = BundleText(kTEXT_HUNT_COMPLETE);
         m_LabelOfPurpose->color = kCOLOR_REACHED;
         m_SpriteOfGauge->fill = 1;
         return UpdateButton(true, kBUTTON_FINISHED, "MAX");
     }
 
-    const std::int64_t progress = GetProgress();
-    const int goal = m_Data->KILL_COUNT[claimed].COUNT;
+    const auto [progress, goal] = *next;
     const bool isReached = IsMainQuestClaimable(*m_Data);
     m_LabelOfPurpose->text = Format("{0}/{1}", progress, goal);
     m_LabelOfPurpose->color = isReached ? kCOLOR_REACHED : kCOLOR_SHORT;
     m_SpriteOfGauge->fill = Clamp01(static_cast<float>(progress) / static_cast<float>(std::max(goal, 1)));
-    UpdateButton(isReached, kBUTTON_CLAIM, BundleText(claimed == 0 ? kTEXT_RECRUIT : kTEXT_PROMOTE));
+    UpdateButton(isReached, kBUTTON_CLAIM, BundleText(GetClaimedSteps() == 0 ? kTEXT_RECRUIT : kTEXT_PROMOTE));
 }
 
 void UIQuestSlot::UpdateButton(bool isShown, const char* look, std::string text) {

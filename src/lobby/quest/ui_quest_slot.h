@@ -1,15 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "data/rows.h"
 #include "framework/core/s_object.h"
-
-namespace widgets {
-class Label;
-class Sprite;
-}  // namespace widgets
+#include "widgets/forward.h"
 
 namespace game {
 using namespace Kelvarine;
@@ -27,8 +22,6 @@ public:
 
 private:
     int GetClaimedSteps() const;
-    /// The kills that no claimed step has used up.
-    std::int64_t GetProgress() const;
 
     void UpdateUnknown();
     void UpdateLevel();

@@ -9,6 +9,7 @@
 #include "framework/core/game_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/text/text_manager.h"
+#include "lobby/display/button_looks.h"
 #include "lobby/display/sprite_manager.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
@@ -20,10 +21,6 @@ using namespace Constants;
 using enum ChestInfoData::kGRADE;
 
 constexpr int kTEXT_KEY_NAMES = 14100;  // + the grade
-
-constexpr auto kSPRITE_ONE_READY = "set_ui_btn_bagic";
-constexpr auto kSPRITE_TEN_READY = "ui_btn_buy_bagic";
-constexpr auto kSPRITE_LOCKED = "set_ui_btn_unlock";
 
 struct KeyPrices {
     int one, ten;
@@ -41,7 +38,7 @@ KeyPrices PricesOf(ChestInfoData::kGRADE grade) {
 
 void ShowOffer(Label& label, Sprite& button, int price, const char* readyLook) {
     label.text = std::to_string(price);
-    button.sprite = DataManager::Instance().HasItem(kITEM_PIECE, price) ? readyLook : kSPRITE_LOCKED;
+    button.sprite = DataManager::Instance().HasItem(kITEM_PIECE, price) ? readyLook : kSPRITE_PLAIN_LOCKED;
 }
 
 }  // namespace
@@ -65,8 +62,8 @@ int UIChangeToKey::GetPriceX10() const {
 }
 
 void UIChangeToKey::UpdateNeedPiece() {
-    ShowOffer(*m_LabelOfx1, *m_SpriteOfButtonX1, GetPriceX1(), kSPRITE_ONE_READY);
-    ShowOffer(*m_LabelOfx10, *m_SpriteOfButtonX10, GetPriceX10(), kSPRITE_TEN_READY);
+    ShowOffer(*m_LabelOfx1, *m_SpriteOfButtonX1, GetPriceX1(), kSPRITE_PLAIN_READY);
+    ShowOffer(*m_LabelOfx10, *m_SpriteOfButtonX10, GetPriceX10(), kSPRITE_BUY_READY);
 }
 
 void UIChangeToKey::UpdateHasPiece() {

@@ -4,15 +4,11 @@
 
 #include "data/records/item_records.h"
 #include "framework/core/s_layer.h"
+#include "widgets/forward.h"
 
 namespace engine {
 class Animation;
 }
-namespace widgets {
-class Label;
-class Sprite;
-}  // namespace widgets
-
 namespace game {
 using namespace Kelvarine;
 

@@ -8,10 +8,10 @@
 #include "engine/scene/register.h"
 #include "framework/core/game_manager.h"
 #include "framework/core/pool_manager.h"
+#include "lobby/display/fill_grid.h"
 #include "lobby/relic/ui_relic_chest.h"
 #include "lobby/relic/ui_relic_hero.h"
 #include "lobby/relic/ui_relic_item_slot.h"
-#include "widgets/grid.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
 #include "widgets/scroll_view.h"
@@ -31,25 +31,13 @@ Rows<ItemData> GetRelicsBestFirst() {
     return relics;
 }
 
-/// Lays out a slot from the pool for each of the values.
-template <class Slot>
-void Fill(Grid& grid, std::vector<Lease<Slot>>& slots, const auto& values) {
-    for (const auto& value : values) {
-        Slot* slot = PoolManager::Instance().Pop<Slot>(&grid.GetNode());
-        slot->UpdateUI(value);
-        slots.emplace_back(slot);
-    }
-    grid.Reposition();
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(UIRelic);
 
 void UIRelic::Initialization() {
     SLayer::Initialization();
-    IsEscapeEvent = false;
-    IsTopCheckable = false;
+    IsEscapeEvent = IsTopCheckable = false;
     StretchList();
 
     PoolManager& pools = PoolManager::Instance();
@@ -105,7 +93,7 @@ void UIRelic::DisposeObject() {
 // Chests
 
 void UIRelic::CreateChest() {
-    Fill(*m_GridOfChest, m_ListOfChest, InGameManager::Instance().GetChestGrades());
+    FillGrid(*m_GridOfChest, m_ListOfChest, InGameManager::Instance().GetChestGrades());
 }
 
 void UIRelic::RefreshChest() {
@@ -120,9 +108,7 @@ void UIRelic::UpdatePiece() {
 // Heroes
 
 void UIRelic::CreateHero() {
-    std::vector<int> indexes;
-    for (const auto& hero : InGameManager::Instance().GetHeroList(0)) indexes.push_back(hero->INDEX);
-    Fill(*m_GridOfHero, m_ListOfHero, indexes);
+    FillGrid(*m_GridOfHero, m_ListOfHero, InGameManager::Instance().GetHeroList(0), &HeroInfoData::INDEX);
 }
 
 void UIRelic::RefreshHero() {
@@ -142,7 +128,7 @@ void UIRelic::HideEquipGuide() {
 // The collection
 
 void UIRelic::CreateRelic() {
-    Fill(*m_GridOfRelic, m_ListOfRelic, GetRelicsBestFirst());
+    FillGrid(*m_GridOfRelic, m_ListOfRelic, GetRelicsBestFirst());
     m_ScrollView->ResetPosition();
     m_LabelOfEmptyItem->GetNode().SetActive(m_ListOfRelic.empty());
 }

@@ -4,14 +4,12 @@
 #include "data/constants.h"
 #include "data/data_manager.h"
 #include "data/network_manager.h"
-#include "data/notifications.h"
 #include "engine/animation/animation.h"
 #include "engine/scene/register.h"
 #include "framework/core/game_manager.h"
-#include "framework/sound/sound_manager.h"
 #include "framework/text/text_manager.h"
 #include "lobby/display/sprite_manager.h"
-#include "lobby/popups/popup_manager.h"
+#include "lobby/relic/relic_rules.h"
 #include "lobby/relic/ui_change_to_key.h"
 #include "lobby/relic/ui_relic_open_box.h"
 #include "widgets/label.h"
@@ -58,39 +56,19 @@ void UIRelicChest::UpdateKeyCount() {
     m_LabelOfKeyCount->text = std::to_string(DataManager::Instance().GetKeyItemCount(m_Grade));
 }
 
-bool UIRelicChest::CanOpen() const {
-    const DataManager& player = DataManager::Instance();
-    return player.GetChestItemCount(m_Grade) > 0 && player.GetKeyItemCount(m_Grade) > 0;
-}
-
 void UIRelicChest::CheckAnimation() {
-    m_RootOfTouch->SetActive(CanOpen());
-    if (CanOpen()) return m_Animation->Play();
+    const bool isReady = CanOpenChest(m_Grade);
+    m_RootOfTouch->SetActive(isReady);
+    if (isReady) return m_Animation->Play();
 
     m_Animation->Stop();
     m_SpriteOfChest->GetNode().SetLocalRotation(0);
 }
 
 void UIRelicChest::OnTouchOpenChest() {
-    if (!CanOpen() || GameManager::Instance().HasKey<UIRelicOpenBox>()) return;
+    if (!CanOpenChest(m_Grade) || GameManager::Instance().HasKey<UIRelicOpenBox>()) return;
     const std::vector<ItemData> rewards = InGameManager::Instance().OpenChest(m_Grade);
-    NetworkManager::Instance().ReqOpenChest(rewards, m_Grade, [&] { PlayOpening(rewards); });
-}
-
-// The rewards are saved already: what follows only shows them, so the player may cut it short or quit.
-void UIRelicChest::PlayOpening(const std::vector<ItemData>& rewards) {
-    const auto reveal = [rewards, chest = Lease(this)] {
-        PopupManager::Instance().ShowObtainItems(rewards);
-        if (chest) chest->UpdateUI();
-        GameManager::Instance().Notify<UIRelic>(kRELIC_NOTIFY::RefreshRelic);
-        PlayEffect(kSOUND_EFFECT::ChestResult);
-    };
-    GameManager::Instance().Push<UIRelicOpenBox>(
-        [&](UIRelicOpenBox& opening) {
-            opening.UpdateUI(m_Grade);
-            opening.SetDisposeCallback(reveal);
-        },
-        Constants::kPREFAB_UI_LOBBY_RELIC_OPEN_BOX);
+    NetworkManager::Instance().ReqOpenChest(rewards, m_Grade, [&] { UIRelicOpenBox::Play(m_Grade, rewards); });
 }
 
 void UIRelicChest::OnTouchPlus() {

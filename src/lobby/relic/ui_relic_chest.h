@@ -1,18 +1,12 @@
 #pragma once
 
-#include <vector>
-
 #include "data/records/item_records.h"
 #include "framework/core/s_object.h"
+#include "widgets/forward.h"
 
 namespace engine {
 class Animation;
 }
-namespace widgets {
-class Label;
-class Sprite;
-}  // namespace widgets
-
 namespace game {
 using namespace Kelvarine;
 
@@ -42,11 +36,9 @@ public:
     void OnTouchPlus();
 
 private:
-    bool CanOpen() const;
     void UpdateChestCount();
     void UpdateKeyCount();
     void CheckAnimation();
-    void PlayOpening(const std::vector<ItemData>& rewards);
 
     Ref<Sprite> m_SpriteOfAlcove;
     Ref<Label> m_LabelOfName;

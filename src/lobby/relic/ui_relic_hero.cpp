@@ -27,8 +27,7 @@ void UIRelicHero::UpdateUI(int heroIndex) {
 }
 
 void UIRelicHero::UpdateLock() {
-    const bool isYellow = static_cast<kHERO>(m_HeroIndex) == kHERO::Yellow;
-    m_RootOfLock->SetActive(isYellow && !DataManager::Instance().IsUseYellowUnlock());
+    m_RootOfLock->SetActive(DataManager::Instance().IsHeroLocked(m_HeroIndex));
 }
 
 void UIRelicHero::UpdateEquipItem() {

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "framework/core/s_object.h"
+#include "widgets/forward.h"
 
 namespace engine {
 class Animation;
 }
-namespace widgets {
-class Sprite;
-}
-
 namespace game {
 using namespace Kelvarine;
 

@@ -33,14 +33,13 @@ void UIRelicItemSlot::UpdateUI() {
 }
 
 void UIRelicItemSlot::UpdateExp() {
-    const InGameManager& rules = InGameManager::Instance();
-    const auto next = rules.IsRelicLevelUp(GetItemCode(), m_Level) ? rules.GetRelicLevelUpData(m_Level + 1) : nullptr;
+    const auto price = FindRelicPrice(GetItemCode(), m_Level);
     const int spare = GetItemCount();
-    const bool isShort = next && spare < next->NEED_RELIC;
+    const bool isShort = price && spare < price->copies;
 
-    m_LabelOfExp->text = next ? Format("{0}/{1}", spare, next->NEED_RELIC) : "MAX";
-    m_SpriteOfLevelUp->SetEnabled(next && !isShort);
-    UpdateGauge(isShort ? static_cast<float>(spare) / static_cast<float>(next->NEED_RELIC) : 1);
+    m_LabelOfExp->text = price ? Format("{0}/{1}", spare, price->copies) : "MAX";
+    m_SpriteOfLevelUp->SetEnabled(price && !isShort);
+    UpdateGauge(isShort ? static_cast<float>(spare) / static_cast<float>(price->copies) : 1);
 }
 
 void UIRelicItemSlot::UpdateGauge(float share) {

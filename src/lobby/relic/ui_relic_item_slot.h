@@ -1,13 +1,9 @@
 #pragma once
 
-#include "data/records/item_records.h"
 #include "data/rows.h"
 #include "framework/core/s_object.h"
-
-namespace widgets {
-class Label;
-class Sprite;
-}  // namespace widgets
+#include "lobby/relic/relic_rules.h"
+#include "widgets/forward.h"
 
 namespace game {
 using namespace Kelvarine;
@@ -23,8 +19,7 @@ public:
     void OnTouch();
 
     int GetItemCode() const { return m_Data->ITEM_CODE; }
-    /// The spare copies: one is the relic itself, and always stays.
-    int GetItemCount() const { return m_Data->QTY - 1; }
+    int GetItemCount() const { return CountSpareCopies(*m_Data); }
 
 private:
     void UpdateExp();

@@ -1,7 +1,5 @@
 #include "lobby/relic/ui_relic_popup.h"
 
-#include <algorithm>
-
 #include "battle/manager/in_game_manager.h"
 #include "data/constants.h"
 #include "data/data_manager.h"
@@ -13,8 +11,8 @@
 #include "framework/core/pool_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/text/text_manager.h"
+#include "lobby/display/button_looks.h"
 #include "lobby/relic/ui_relic_item_slot.h"
-#include "lobby/upgrade/button_looks.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
 
@@ -29,8 +27,6 @@ constexpr int kTEXT_UNEQUIP = 14703;
 // A relic's name has its code as id, and its other texts lie this far above that.
 constexpr int kCOMMENT_OFFSET = 1000;
 constexpr int kEFFECT_OFFSET = 2000;
-
-constexpr auto kSPRITE_BUY_READY = "ui_btn_buy_bagic";
 
 }  // namespace
 
@@ -79,40 +75,22 @@ void UIRelicPopup::UpdateExplain() {
 
 // Levelling up
 
-bool UIRelicPopup::TryGetLevelUpCondition(int& needGold, int& needRelic) const {
-    needGold = needRelic = 0;
-    const InGameManager& rules = InGameManager::Instance();
-    // The table of levels goes on for the grades that rise higher than this one.
-    const auto next = rules.GetRelicLevelUpData(m_CurrentLevel + 1);
-    if (!next || !rules.IsRelicLevelUp(m_Data->ITEM_CODE, m_CurrentLevel)) return false;
-
-    const auto grade = rules.GetRelicGrade(m_Data->ITEM_CODE);
-    const auto price = std::ranges::find(next->NEED_GOLD, grade, &RelicNeedGoldData::RELIC_GRADE);
-    if (price == next->NEED_GOLD.end()) return false;
-
-    needGold = price->NEED_GOLD;
-    needRelic = next->NEED_RELIC;
-    return true;
-}
-
 void UIRelicPopup::UpdateLevelUpButton() {
-    int needGold = 0, needRelic = 0;
-    const bool hasNextLevel = TryGetLevelUpCondition(needGold, needRelic);
-    const bool isAffordable = DataManager::Instance().HasItem(kITEM_GOLD, needGold) && needRelic < m_Data->QTY;
+    const auto price = TryGetLevelUpCondition();
+    m_RootOfLevelUpButton->SetActive(price.has_value());
+    m_RootOfMaxLevelButton->SetActive(!price);
+    if (!price) return;
 
-    m_RootOfLevelUpButton->SetActive(hasNextLevel);
-    m_RootOfMaxLevelButton->SetActive(!hasNextLevel);
-    m_LabelOfNeedGold->text = std::to_string(needGold);
-    m_SpriteOfLevelUpButton->sprite = isAffordable ? kSPRITE_BUY_READY : kSPRITE_UPGRADE_LOCKED;
+    m_LabelOfNeedGold->text = std::to_string(price->gold);
+    m_SpriteOfLevelUpButton->sprite = CanLevelUpRelic(*m_Data) ? kSPRITE_BUY_READY : kSPRITE_UPGRADE_LOCKED;
 }
 
 void UIRelicPopup::OnTouchLevelUp() {
-    int needGold = 0, needRelic = 0;
-    if (m_Animation->IsPlaying() || !TryGetLevelUpCondition(needGold, needRelic)) return;
-    if (m_ItemSlot->GetItemCount() < needRelic) return;
-    if (!DataManager::Instance().CheckMoney(kITEM_GOLD, needGold, true, Close)) return;
-
-    NetworkManager::Instance().ReqRelicLevelUp(*m_Data, m_CurrentLevel, needGold, needRelic, [this] { ShowLevelUp(); });
+    const auto price = TryGetLevelUpCondition();
+    if (m_Animation->IsPlaying() || !price || CountSpareCopies(*m_Data) < price->copies) return;
+    if (!DataManager::Instance().CheckMoney(kITEM_GOLD, price->gold, true, Close)) return;
+    NetworkManager::Instance().ReqRelicLevelUp(*m_Data, m_CurrentLevel, price->gold, price->copies,
+                                               [this] { ShowLevelUp(); });
 }
 
 void UIRelicPopup::ShowLevelUp() {

@@ -3,18 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "data/records/item_records.h"
 #include "data/rows.h"
 #include "framework/core/s_layer.h"
+#include "lobby/relic/relic_rules.h"
+#include "widgets/forward.h"
 
 namespace engine {
 class Animation;
 }
-namespace widgets {
-class Label;
-class Sprite;
-}  // namespace widgets
-
 namespace game {
 using namespace Kelvarine;
 
@@ -36,8 +32,9 @@ public:
 private:
     static void Close();
 
-    /// The price of the next level. False, and nothing, when there is none.
-    bool TryGetLevelUpCondition(int& needGold, int& needRelic) const;
+    std::optional<RelicPrice> TryGetLevelUpCondition() const {
+        return FindRelicPrice(m_Data->ITEM_CODE, m_CurrentLevel);
+    }
     void UpdateLevelUpButton();
     void UpdateExplain();
     void ShowLevelUp();

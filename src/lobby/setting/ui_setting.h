@@ -2,10 +2,7 @@
 
 #include "data/records/user_data.h"
 #include "framework/core/s_layer.h"
-
-namespace widgets {
-class Toggle;
-}
+#include "widgets/forward.h"
 
 namespace game {
 using namespace Kelvarine;

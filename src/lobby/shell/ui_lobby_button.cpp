@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/manager/in_game_manager.h"
 #include "data/constants.h"
 #include "data/data_manager.h"
 #include "engine/scene/register.h"
@@ -11,6 +10,7 @@
 #include "framework/text/text_manager.h"
 #include "framework/util/util_manager.h"
 #include "lobby/popups/popup_manager.h"
+#include "lobby/relic/relic_rules.h"
 #include "widgets/sprite.h"
 #include "widgets/toggle.h"
 
@@ -24,22 +24,6 @@ constexpr int kLOCAL_TEXT_QUIT_QUESTION = 10210;
 template <class T>
 void SetShown(bool isShown) {
     isShown ? GameManager::Instance().Show<T>() : GameManager::Instance().Hide<T>();
-}
-
-bool CanOpenChest(ChestInfoData::kGRADE grade) {
-    const DataManager& data = DataManager::Instance();
-    return data.GetChestItemCount(grade) > 0 && data.GetKeyItemCount(grade) > 0;
-}
-
-bool CanLevelUp(const Row<ItemData>& owned) {
-    const int level = DataManager::Instance().GetRelicLevel(owned->ITEM_CODE);
-    const auto relic = InGameManager::Instance().GetRelicData(owned->ITEM_CODE);
-    const auto next = InGameManager::Instance().GetRelicLevelUpData(level + 1);
-    // One copy is the relic itself; only the others can be used up.
-    if (!relic || !next || level >= relic->MAX_LEVEL || owned->QTY - 1 < next->NEED_RELIC) return false;
-
-    const auto price = std::ranges::find(next->NEED_GOLD, relic->RELIC_GRADE, &RelicNeedGoldData::RELIC_GRADE);
-    return price != next->NEED_GOLD.end() && DataManager::Instance().HasItem(kITEM_GOLD, price->NEED_GOLD);
 }
 
 }  // namespace
@@ -162,9 +146,10 @@ void UILobbyButton::CheckUpgradeHero() {
 
 void UILobbyButton::CheckNewRelic() {
     if (!GetNode().IsActiveSelf()) return;
-    m_SpriteOfNewRelic->SetEnabled(std::ranges::any_of(kMEMBERS_OF<ChestInfoData::kGRADE>, CanOpenChest,
-                                                       &EnumMember<ChestInfoData::kGRADE>::value) ||
-                                   std::ranges::any_of(DataManager::Instance().GetRelicDatas(), CanLevelUp));
+    const auto canOpen = [](const auto& grade) { return CanOpenChest(grade.value); };
+    const auto canLevelUp = [](const auto& relic) { return CanLevelUpRelic(*relic); };
+    m_SpriteOfNewRelic->SetEnabled(std::ranges::any_of(kMEMBERS_OF<ChestInfoData::kGRADE>, canOpen) ||
+                                   std::ranges::any_of(DataManager::Instance().GetRelicDatas(), canLevelUp));
 }
 
 }  // namespace game

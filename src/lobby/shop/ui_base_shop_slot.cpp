@@ -6,7 +6,7 @@
 #include "data/network_manager.h"
 #include "engine/scene/template.h"
 #include "framework/util/text_extension.h"
-#include "lobby/popups/popup_manager.h"
+#include "lobby/shop/purchases.h"
 #include "services/iap_manager.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
@@ -16,18 +16,8 @@ namespace {
 
 constexpr auto kPREFAB_PRODUCT_PICTURE = "Prefabs/UI/Lobby/Shop/{0}/PID{1}";
 constexpr auto kBUTTON_LOCKED = "button_locked";
-constexpr int kTEXT_STORE_UNAVAILABLE = 11002;
 
 }  // namespace
-
-bool IsWithinLimits(const ShopData& product) {
-    return IAPManager::Instance().IsValidProduct(product.AOS_ID, product.MAX_PURCHASE, product.DAILY_MAX_PURCHASE,
-                                                 NetworkManager::Instance().GetCurrentUTCTime());
-}
-
-void BuyFromStore(const std::string& productID) {
-    if (!IAPManager::Instance().Purchase(productID)) PopupManager::Instance().ShowToast(kTEXT_STORE_UNAVAILABLE);
-}
 
 void UIBaseShopSlot::OnCreate() {
     m_AffordableLook = m_SpriteOfButton->sprite;

@@ -5,11 +5,7 @@
 #include "data/records/item_records.h"
 #include "data/rows.h"
 #include "framework/core/s_object.h"
-
-namespace widgets {
-class Label;
-class Sprite;
-}  // namespace widgets
+#include "widgets/forward.h"
 
 namespace game {
 using namespace Kelvarine;
@@ -46,10 +42,5 @@ private:
 
     BOOST_DESCRIBE_CLASS(UIBaseShopSlot, (SObject), (OnTouch), (m_LabelOfPrice, m_SpriteOfButton), (kREPEAT_DELAY))
 };
-
-/// Whether the product's purchase limits allow one more.
-bool IsWithinLimits(const ShopData& product);
-/// Opens the store on a product, or says that it is not available.
-void BuyFromStore(const std::string& productID);
 
 }  // namespace game

@@ -10,11 +10,12 @@
 #include "framework/core/pool_manager.h"
 #include "framework/text/text_manager.h"
 #include "framework/util/util_manager.h"
+#include "lobby/display/fill_grid.h"
 #include "lobby/display/sprite_manager.h"
+#include "lobby/shop/purchases.h"
 #include "lobby/shop/shop_slots.h"
 #include "lobby/shop/ui_shop_box_slot.h"
 #include "services/iap_manager.h"
-#include "widgets/grid.h"
 #include "widgets/label.h"
 #include "widgets/scroll_view.h"
 #include "widgets/sprite.h"
@@ -114,14 +115,12 @@ void UIShop::CreateSpecialProduct() {
     m_SpecialShopData = offer != packages.end() ? *offer : nullptr;
     if (!m_SpecialShopData) return;
 
-    Grid& grid = GetGrid(kTAB::Package);
+    FillGrid(GetGrid(kTAB::Package), m_ListOfSpecial, m_SpecialShopData->REWARD);
     std::string contents;
     for (const ItemData& reward : m_SpecialShopData->REWARD) {
         if (!contents.empty()) contents += " + ";
         contents += Format(kREWARD_FORMAT, BundleText(reward.ITEM_CODE), reward.QTY);
-        m_ListOfSpecial.emplace_back(PoolManager::Instance().Pop<UIShopSpecialSlot>(&grid.GetNode()))->UpdateUI(reward);
     }
-    grid.Reposition();
 
     SpriteManager::Instance().UpdateSprite(*m_SpriteOfSpecial, Format("PID{0}", m_SpecialShopData->INDEX));
     m_LabelOfSpecialName->text = BundleText(m_SpecialShopData->INDEX);

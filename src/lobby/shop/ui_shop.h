@@ -7,13 +7,7 @@
 #include "data/records/item_records.h"
 #include "data/rows.h"
 #include "framework/core/s_layer.h"
-
-namespace widgets {
-class Grid;
-class Label;
-class ScrollView;
-class Sprite;
-}  // namespace widgets
+#include "widgets/forward.h"
 
 namespace game {
 using namespace Kelvarine;

@@ -9,10 +9,8 @@
 #include "data/notifications.h"
 #include "engine/scene/register.h"
 #include "framework/core/game_manager.h"
-#include "framework/sound/sound_manager.h"
 #include "framework/text/text_manager.h"
 #include "lobby/display/sprite_manager.h"
-#include "lobby/popups/popup_manager.h"
 #include "lobby/relic/ui_relic_open_box.h"
 #include "services/analytics_manager.h"
 #include "services/mopub_manager.h"
@@ -96,19 +94,10 @@ void UIShopBoxSlot::ObtainItem() {
     const auto grade = IsLegend() ? ChestInfoData::kGRADE::Legend : ChestInfoData::kGRADE::Unique;
     const std::vector<ItemData> rewards = InGameManager::Instance().OpenChest(grade);
 
-    const auto reveal = [rewards] {
-        PopupManager::Instance().ShowObtainItems(rewards);
-        GameManager::Instance().Notify<UIRelic>(kRELIC_NOTIFY::RefreshRelic);
-        PlayEffect(kSOUND_EFFECT::ChestResult);
-    };
-    const auto fill = [&](UIRelicOpenBox& opening) {
-        opening.UpdateUI(grade);
-        opening.SetDisposeCallback(reveal);
-    };
     NetworkManager::Instance().ReqPurchaseBox(*m_Data, IsFree(), rewards, [&] {
         CheckState();
         GameManager::Instance().Notify<UIShop>(kSHOP_NOTIFY::RefreshProducts);
-        GameManager::Instance().Push<UIRelicOpenBox>(fill, kPREFAB_UI_LOBBY_RELIC_OPEN_BOX);
+        UIRelicOpenBox::Play(grade, rewards);
     });
 }
 

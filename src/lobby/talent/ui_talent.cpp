@@ -11,8 +11,9 @@
 #include "framework/core/game_manager.h"
 #include "framework/core/pool_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "lobby/display/button_looks.h"
+#include "lobby/display/fill_grid.h"
 #include "lobby/talent/ui_talent_slot.h"
-#include "widgets/grid.h"
 #include "widgets/label.h"
 #include "widgets/sprite.h"
 
@@ -22,8 +23,6 @@ namespace {
 using namespace Constants;
 
 constexpr int kPRICE = DataManager::GetValue(kVALUE_TALENT_LEVEL_UP_PRICE);
-constexpr auto kBUTTON_AFFORDABLE = "set_ui_btn_bagic";
-constexpr auto kBUTTON_LOCKED = "set_ui_btn_unlock";
 
 bool CanAfford() {
     return DataManager::Instance().CheckMoney(kITEM_GEM, kPRICE, false);
@@ -60,15 +59,13 @@ void UITalent::DisposeObject() {
 }
 
 void UITalent::CreateTalent() {
-    for (const Row<TalentInfoData>& talent : InGameManager::Instance().GetTalentList())
-        m_List.emplace_back(PoolManager::Instance().Pop<UITalentSlot>(&m_Grid->GetNode()))->UpdateUI(talent);
-    m_Grid->Reposition();
+    FillGrid(*m_Grid, m_List, InGameManager::Instance().GetTalentList());
 }
 
 void UITalent::UpdateButton() {
     const bool canRoll = CanAfford() && std::ranges::any_of(InGameManager::Instance().GetTalentList(), CanGrow);
     m_LabelOfPay->text = std::to_string(kPRICE);
-    m_SpriteOfButton->sprite = canRoll ? kBUTTON_AFFORDABLE : kBUTTON_LOCKED;
+    m_SpriteOfButton->sprite = canRoll ? kSPRITE_PLAIN_READY : kSPRITE_PLAIN_LOCKED;
 }
 
 // The roulette

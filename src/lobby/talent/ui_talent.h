@@ -4,12 +4,7 @@
 
 #include "data/rows.h"
 #include "framework/core/s_layer.h"
-
-namespace widgets {
-class Grid;
-class Label;
-class Sprite;
-}  // namespace widgets
+#include "widgets/forward.h"
 
 namespace game {
 using namespace Kelvarine;

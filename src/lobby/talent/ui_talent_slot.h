@@ -2,15 +2,11 @@
 
 #include "data/rows.h"
 #include "framework/core/s_object.h"
+#include "widgets/forward.h"
 
 namespace engine {
 class ParticleSystem;
 }
-namespace widgets {
-class Label;
-class Sprite;
-}  // namespace widgets
-
 namespace game {
 using namespace Kelvarine;
 

@@ -6,8 +6,8 @@
 #include "framework/core/game_manager.h"
 #include "framework/core/pool_manager.h"
 #include "framework/sound/sound_manager.h"
+#include "lobby/display/fill_grid.h"
 #include "lobby/upgrade/ui_upgrade_slot.h"
-#include "widgets/grid.h"
 
 namespace game {
 
@@ -15,22 +15,16 @@ REGISTER_COMPONENT(UIUpgrade);
 
 void UIUpgrade::Initialization() {
     SLayer::Initialization();
-    IsEscapeEvent = false;
-    IsTopCheckable = false;
+    IsEscapeEvent = IsTopCheckable = false;
     m_RootOfHideSkillTree->SetActive(false);
     PoolManager::Instance().Create<UIUpgradeSlot>(Constants::kPREFAB_UI_LOBBY_UPGRADE_SLOT, 1);
     CreateSlot();
 }
 
 void UIUpgrade::CreateSlot() {
-    for (const auto& hero : InGameManager::Instance().GetHeroList(0)) {
-        auto* row = PoolManager::Instance().Pop<UIUpgradeSlot>(&m_Grid->GetNode());
-        row->UpdateUI(hero->INDEX);
-        m_List.emplace_back(row);
-    }
     // The rows spread out over a tall screen.
     m_Grid->cell.y *= GameManager::Instance().Ratio.y;
-    m_Grid->Reposition();
+    FillGrid(*m_Grid, m_List, InGameManager::Instance().GetHeroList(0), &HeroInfoData::INDEX);
 }
 
 void UIUpgrade::Show() {

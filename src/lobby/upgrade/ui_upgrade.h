@@ -4,10 +4,7 @@
 
 #include "data/notifications.h"
 #include "framework/core/s_layer.h"
-
-namespace widgets {
-class Grid;
-}
+#include "widgets/forward.h"
 
 namespace game {
 using namespace Kelvarine;

@@ -5,11 +5,7 @@
 #include "data/records/skill_records.h"
 #include "data/rows.h"
 #include "framework/core/s_object.h"
-
-namespace widgets {
-class Label;
-class Sprite;
-}  // namespace widgets
+#include "widgets/forward.h"
 
 namespace game {
 using namespace Kelvarine;

@@ -4,11 +4,7 @@
 
 #include "data/notifications.h"
 #include "framework/core/s_layer.h"
-
-namespace widgets {
-class Label;
-class Sprite;
-}  // namespace widgets
+#include "widgets/forward.h"
 
 namespace game {
 using namespace Kelvarine;

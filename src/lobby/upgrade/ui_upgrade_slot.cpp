@@ -11,7 +11,7 @@
 #include "framework/resources/preference_manager.h"
 #include "framework/sound/sound_manager.h"
 #include "framework/text/text_manager.h"
-#include "lobby/upgrade/button_looks.h"
+#include "lobby/display/button_looks.h"
 #include "lobby/upgrade/ui_hero_level_up_button.h"
 #include "lobby/upgrade/ui_upgrade_skill_tree.h"
 #include "lobby/upgrade/upgrade_effects.h"
@@ -118,8 +118,7 @@ void UIUpgradeSlot::UpdateUpgradeButton() {
 }
 
 void UIUpgradeSlot::UpdateLock() {
-    const bool isYellow = static_cast<kHERO>(m_HeroIndex) == kHERO::Yellow;
-    m_RootOfLock->SetActive(isYellow && !DataManager::Instance().IsUseYellowUnlock());
+    m_RootOfLock->SetActive(DataManager::Instance().IsHeroLocked(m_HeroIndex));
 }
 
 // The pulse that leads to the skill tree

@@ -2,16 +2,11 @@
 
 #include "data/records/user_data.h"
 #include "framework/core/s_object.h"
+#include "widgets/forward.h"
 
 namespace engine {
 class Animation;
 }
-namespace widgets {
-class Label;
-class Sprite;
-class TweenScale;
-}  // namespace widgets
-
 namespace game {
 using namespace Kelvarine;
 
