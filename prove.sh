@@ -10,12 +10,13 @@ build() {
     cmake --preset "$1" --log-level=WARNING && cmake --build --preset "$1" --parallel "$JOBS" --target "${@:2}"
 }
 
-CHECKS=(campaign kills disks mutations monkey)
+CHECKS=(campaign kills disks mutations monkey speed)
 check_campaign() { build release campaign && build/release/campaign --jobs "$JOBS"; }
 check_kills() { build release proof && build/release/proof kills --jobs "$JOBS"; }
 check_disks() { build sanitize proof && build/sanitize/proof disks --jobs "$JOBS"; }
 check_mutations() { build sanitize proof && build/sanitize/proof mutations --jobs "$JOBS"; }
 check_monkey() { build sanitize proof && build/sanitize/proof monkey --jobs "$JOBS"; }
+check_speed() { build release limits benchmarks && build/release/benchmarks && build/release/limits; }
 
 [ $# -gt 0 ] || set -- "${CHECKS[@]}"
 for name in "$@"; do

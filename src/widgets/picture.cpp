@@ -16,7 +16,7 @@ void Picture::MakePixelPerfect() {
 }
 
 void Picture::Draw(Canvas& canvas) const {
-    if (texture && texture->Size().x > 0) canvas.Draw(*texture, {{0, 0}, texture->Size()}, Area(), color);
+    if (texture && texture->Size().x > 0) canvas.Draw({*texture, {{0, 0}, texture->Size()}}, Area(), color);
 }
 
 }  // namespace widgets

@@ -119,7 +119,7 @@ void Sprite::DrawPieces(Canvas& canvas, const AtlasSprite& shown, const Rect& ar
     rows.ForEach([&](const Stretch& row) {
         columns.ForEach([&](const Stretch& column) {
             canvas.Draw(
-                atlas->GetTexture(), {{column.texelFrom, row.texelFrom}, {column.texelTo, row.texelTo}},
+                {atlas->GetTexture(), shown.texels}, {{column.texelFrom, row.texelFrom}, {column.texelTo, row.texelTo}},
                 {{area.min.x + column.from, area.max.y - row.to}, {area.min.x + column.to, area.max.y - row.from}},
                 color);
         });
@@ -136,7 +136,7 @@ void Sprite::DrawSector(Canvas& canvas, const AtlasSprite& shown, const Rect& ar
     const float end = Clamp01(fill) * 8;
     for (float eighth = 0; eighth < end; ++eighth) {
         const Vec2 triangle[] = {area.Center(), rim(eighth), rim(std::min(eighth + 1, end))};
-        canvas.DrawPart(atlas->GetTexture(), shown.texels, area, color, triangle);
+        canvas.DrawPart({atlas->GetTexture(), shown.texels}, area, color, triangle);
     }
 }
 

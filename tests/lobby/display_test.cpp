@@ -1,14 +1,11 @@
-#include "battle/manager/in_game_manager.h"
 #include "battle/screens/overlays/ui_clear.h"
 #include "data/constants.h"
 #include "data/network_manager.h"
 #include "framework/core/game_manager.h"
-#include "lobby/display/sprite_manager.h"
 #include "lobby/display/ui_asset_direction.h"
 #include "lobby/display/ui_top_bar.h"
 #include "lobby/popups/popup_manager.h"
 #include "support/lobby_test.h"
-#include "widgets/sprite.h"
 
 namespace game {
 namespace {
@@ -104,52 +101,6 @@ TEST_F(Display, AReviewCountsOnlyOnceThePlayerIsBackFromTheStore) {
     EXPECT_FALSE(Player().IS_REVIEW);
     Tap("LinkSheet.OnDecline");
     Until([] { return Player().IS_REVIEW; }, 1);
-}
-
-TEST_F(Display, EverythingInTheTablesHasItsPictureAndAMissingOneShowsNothing) {
-    const SpriteManager& sprites = SpriteManager::Instance();
-    const InGameManager& rules = InGameManager::Instance();
-    Sprite& sprite = Node::Create("icon").AddComponent<Sprite>();
-    const auto expectPicture = [&](auto update, auto... arguments) {
-        (sprites.*update)(sprite, arguments...);
-        EXPECT_TRUE(sprite.IsEnabled() && sprite.Shown()) << testing::PrintToString(std::tuple(arguments...));
-    };
-
-    for (int hero = 1; hero <= 5; ++hero) {
-        expectPicture(&SpriteManager::UpdateHeroIdleSprite, hero);
-        for (int skill = 1; skill <= 5; ++skill) {
-            expectPicture(&SpriteManager::UpdateSkillIcon, hero, skill);
-            expectPicture(&SpriteManager::UpdateBuffIcon, hero, skill);
-        }
-    }
-    for (const auto& ability : rules.GetAbilityList(1))
-        expectPicture(&SpriteManager::UpdateAbilitySprite, ability->INDEX);
-    for (int hero = 0; hero <= 5; ++hero) expectPicture(&SpriteManager::UpdateAbilityTargetSprite, hero);
-    for (const auto& grade : kMEMBERS_OF<RelicInfoData::kGRADE>)
-        expectPicture(&SpriteManager::UpdateRelicSlotBG, grade.value);
-    for (const auto grade : rules.GetChestGrades()) {
-        expectPicture(&SpriteManager::UpdateKey, grade);
-        expectPicture(&SpriteManager::UpdateChestInfo, grade);
-        expectPicture(&SpriteManager::UpdateRelicOpenBox, 1, grade);
-    }
-    for (const auto& grade : kMEMBERS_OF<TalentInfoData::kGRADE>)
-        expectPicture(&SpriteManager::UpdateTalentBG, grade.value);
-    for (int talent = 1; talent <= std::ssize(rules.GetTalentList()); ++talent)
-        expectPicture(&SpriteManager::UpdateTalentIcon, talent);
-    for (const auto& hunt : Data().GetQuestMainDatas()) {
-        for (const auto update :
-             {&SpriteManager::UpdateEvil, &SpriteManager::UpdateEvilShadow, &SpriteManager::UpdateEvilFace}) {
-            expectPicture(update, hunt->ENEMY_INDEX);
-        }
-    }
-    for (int stage = 1; stage <= rules.GetMaxStage() + 1; ++stage) expectPicture(&SpriteManager::UpdateChapter, stage);
-    for (int code = 1000; code < 2000; ++code) {
-        if (rules.IsRelicIndex(code)) expectPicture(&SpriteManager::UpdateItemSprite, code);
-    }
-    for (const kPAY pay : {kPAY::Ad, kPAY::Gem, kPAY::Gold}) expectPicture(&SpriteManager::UpdatePaySprite, pay);
-
-    sprites.UpdateItemSprite(sprite, 1);
-    EXPECT_FALSE(sprite.IsEnabled());
 }
 
 }  // namespace

@@ -8,9 +8,13 @@
 
 #include <sanitizer/lsan_interface.h>
 
+#include "engine/core/math.h"
+
 /// A real X server without a screen, which DISPLAY names for as long as the object lives.
 class VirtualDisplay {
 public:
+    static constexpr engine::Vec2 kSIZE{720, 1280};
+
     VirtualDisplay() : m_Server(popen("echo $$; exec Xvfb -displayfd 1 -noreset -screen 0 720x1280x24", "r")) {
         int number = 0;
         if (!m_Server || std::fscanf(m_Server, "%d %d", &m_Process, &number) != 2) {

@@ -81,9 +81,9 @@ void Driver::Until(const std::function<bool()>& condition, float seconds) {
 }
 
 bool Driver::IsActive(std::string_view className) const {
-    return std::ranges::any_of(Scene::Get().AllComponents(), [&](const Component* component) {
-        return component->GetNode().IsActive() && component->ClassName() == className;
-    });
+    const ComponentType* type = ComponentType::Find(className);
+    return type && std::ranges::any_of(Scene::Get().ActiveComponents(),
+                                       [&](const Component* component) { return component->Type() == type; });
 }
 
 bool Driver::CanTouch(std::string_view handler) const {

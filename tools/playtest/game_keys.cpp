@@ -16,9 +16,8 @@ using namespace engine;
 
 std::vector<std::string> ActiveLayers() {
     std::vector<std::string> names;
-    for (const Component* component : Scene::Get().AllComponents()) {
-        const bool isScreen = dynamic_cast<const Kelvarine::SLayer*>(component) != nullptr;
-        if (isScreen && component->GetNode().IsActive()) names.emplace_back(component->ClassName());
+    for (const Component* component : Scene::Get().ActiveComponents()) {
+        if (dynamic_cast<const Kelvarine::SLayer*>(component)) names.emplace_back(component->ClassName());
     }
     for (const Node* sheet : Scene::Get().Sheets()) {
         if (sheet && sheet->IsActive()) names.push_back(sheet->Name());

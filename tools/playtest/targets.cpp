@@ -83,7 +83,7 @@ std::optional<Vec2> Target::Reach() const {
 std::vector<Target> FindTargets() {
     std::vector<Target> targets;
     const Node* lastNode = nullptr;
-    for (Component* component : Scene::Get().AllComponents()) {
+    for (Component* component : Scene::Get().ActiveComponents()) {
         auto* area = component->IsRunning() ? dynamic_cast<widgets::TouchArea*>(component) : nullptr;
         if (!area || std::exchange(lastNode, &area->GetNode()) == &area->GetNode()) continue;
         area->GetNode().ForEachRunning([&](Component& listener) {

@@ -82,7 +82,7 @@ bool PathFinder::IsPath(MatrixData src, MatrixData dst) {
 bool PathFinder::SearchPath(MatrixData start, MatrixData end) {
     InitList();
     for (std::optional current = PathNode{start.ROW, start.COL}; current; current = SelectedNode()) {
-        m_CloseList.push_back(*current);
+        Close(*current);
         if (current->Cell() == end) return true;
         for (const MatrixData side : kSIDES) MakeChild(*current, Beside(current->Cell(), side), end);
     }
@@ -91,7 +91,7 @@ bool PathFinder::SearchPath(MatrixData start, MatrixData end) {
 
 void PathFinder::MakeChild(const PathNode& current, MatrixData cell, MatrixData end) {
     const bool isOpen = cell == end ? IsInside(cell) : IsMoveAble(cell);
-    if (!isOpen || SearchNode(m_CloseList, cell)) return;
+    if (!isOpen || IsClosed(cell)) return;
 
     const PathNode child = ChildOf(current, cell, end);
     PathNode* known = SearchNode(m_OpenList, cell);
@@ -106,10 +106,10 @@ std::optional<MatrixData> PathFinder::FindEmptyTile(MatrixData cell) {
     // Spreads through the occupied cells until it meets a free one.
     InitList();
     for (std::optional current = PathNode{cell.ROW, cell.COL}; current; current = SelectedNode()) {
-        m_CloseList.push_back(*current);
+        Close(*current);
         for (const MatrixData offset : kAROUND) {
             const MatrixData next = Beside(current->Cell(), offset);
-            if (!IsInside(next) || SearchNode(m_OpenList, next) || SearchNode(m_CloseList, next)) continue;
+            if (!IsInside(next) || IsClosed(next) || SearchNode(m_OpenList, next)) continue;
             if (IsMoveAble(next)) return next;
             m_OpenList.push_back(ChildOf(*current, next, cell));
         }
@@ -124,6 +124,12 @@ std::optional<MatrixData> PathFinder::GetRandomEmptyMatrix() {
 void PathFinder::InitList() {
     m_OpenList.clear();
     m_CloseList.clear();
+    m_IsClosed.assign(m_MapList.size(), false);
+}
+
+void PathFinder::Close(const PathNode& node) {
+    m_CloseList.push_back(node);
+    if (IsInside(node.Cell())) m_IsClosed[GetMatrixIndex(node.Cell())] = true;
 }
 
 std::optional<PathNode> PathFinder::SelectedNode() {
@@ -136,7 +142,7 @@ std::optional<PathNode> PathFinder::SelectedNode() {
 }
 
 PathNode* PathFinder::SearchNode(std::vector<PathNode>& list, MatrixData cell) {
-    const auto node = std::ranges::find(list, cell, &PathNode::Cell);
+    const auto node = std::ranges::find_if(list, [cell](const PathNode& known) { return known.Cell() == cell; });
     return node == list.end() ? nullptr : &*node;
 }
 

@@ -71,6 +71,9 @@ public:
 private:
     bool IsInside(MatrixData cell) const;
     void InitList();
+    void Close(const PathNode& node);
+    /// For a cell inside the grid.
+    bool IsClosed(MatrixData cell) const { return m_IsClosed[GetMatrixIndex(cell)]; }
     /// Leaves the way in the closed list, the end last.
     bool SearchPath(MatrixData start, MatrixData end);
     void MakeChild(const PathNode& current, MatrixData cell, MatrixData end);
@@ -85,6 +88,7 @@ private:
     std::vector<bool> m_MapList;  // true where a cell is free
     std::vector<PathNode> m_OpenList;
     std::vector<PathNode> m_CloseList;
+    std::vector<bool> m_IsClosed;  // by cell: a search asks far too often to look through the list
 };
 
 }  // namespace game

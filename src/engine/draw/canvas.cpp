@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr int kSPARE_PAGES = 2;
+constexpr float kPADDING = 1;          // texels; an atlas repeats the rim of each sprite there
 constexpr float kLARGEST_GLYPH = 200;  // pixels; a larger one is stretched from this size
 constexpr float kLARGEST_SPREAD = 24;
 constexpr float kSPREAD_STEPS = 4;  // to a pixel
@@ -67,11 +67,12 @@ void Canvas::Begin() {
     m_List.vertices.clear();
     m_List.polygons.clear();
 
-    // Nothing is ever taken off a page. When they have piled up, all go, and what is still in use comes back at once.
-    if (m_Pages.Count() > 0 && m_PageLimit == 0) m_PageLimit = m_Pages.Count() + kSPARE_PAGES;
+    // Nothing is ever taken off a page. When there are more than the first picture needed, all go, and what is still
+    // in use comes back at once.
+    if (m_Pages.Count() > 0 && m_PageLimit == 0) m_PageLimit = m_Pages.Count();
     if (m_Pages.Count() == 0 || m_Pages.Count() > m_PageLimit) {
         m_Pages.Clear();
-        m_Textures.clear();
+        m_Sources.clear();
         m_Glyphs.clear();
         m_PageLimit = 0;
         m_White = m_Pages.Add(Image(1, 1, {255, 255, 255, 255}));
@@ -84,15 +85,15 @@ void Canvas::Place(const Affine& localToPixels, const Rect& clip, float alpha) {
     m_Alpha = alpha;
 }
 
-void Canvas::Draw(const Texture& texture, const Rect& texels, const Rect& area, Color color) {
-    const Placement& placement = PlacementOf(texture);
-    AddQuad(placement.page, OnPage(placement, texels), area, Tint(color));
+void Canvas::Draw(const Source& source, const Rect& texels, const Rect& area, Color color) {
+    const auto& [placement, corner, _] = PlacementOf(source);
+    AddQuad(placement.page, OnPage(placement, {texels.min - corner, texels.max - corner}), area, Tint(color));
 }
 
-void Canvas::DrawPart(const Texture& texture, const Rect& texels, const Rect& area, Color color,
-                      std::span<const Vec2> outline) {
-    const Placement& placement = PlacementOf(texture);
-    AddPolygon(placement.page, OnPage(placement, texels), area, Tint(color), outline);
+void Canvas::DrawPart(const Source& source, const Rect& area, Color color, std::span<const Vec2> outline) {
+    const auto& [placement, corner, _] = PlacementOf(source);
+    const Rect uv = OnPage(placement, {source.texels.min - corner, source.texels.max - corner});
+    AddPolygon(placement.page, uv, area, Tint(color), outline);
 }
 
 void Canvas::Fill(const Rect& area, Color color) {
@@ -127,19 +128,25 @@ void Canvas::DrawGlyph(const Font& font, const Glyph& glyph, Color color) {
     }
 }
 
-const Placement& Canvas::PlacementOf(const Texture& texture) {
-    const auto [entry, isNew] = m_Textures.try_emplace(texture.Id());
-    auto& [placement, revision] = entry->second;
-    if (isNew || revision != texture.Revision()) {
-        const Image& image = texture.Pixels();
-        if (!isNew && image.Width() == placement.width && image.Height() == placement.height) {
-            m_Pages.Overwrite(placement, image);
-        } else {
-            placement = m_Pages.Add(image);
-        }
-        revision = texture.Revision();
+const Canvas::PlacedSource& Canvas::PlacementOf(const Source& source) {
+    const auto& [texture, texels] = source;
+    const Rect padded = Rect{texels.min - kPADDING, texels.max + kPADDING}.Intersection({{0, 0}, texture.Size()});
+    const SourceKey key{texture.Id(), ToInt(padded.min.x), ToInt(padded.min.y), ToInt(padded.max.x),
+                        ToInt(padded.max.y)};
+    const auto [entry, isNew] = m_Sources.try_emplace(key);
+    PlacedSource& placed = entry->second;
+    if (!isNew && placed.revision == texture.Revision()) return placed;
+
+    const Image image =
+        texture.Pixels().Crop(key.left, key.top, std::max(key.right - key.left, 0), std::max(key.bottom - key.top, 0));
+    if (isNew) {
+        placed.placement = m_Pages.Add(image);
+    } else {
+        m_Pages.Overwrite(placed.placement, image);
     }
-    return placement;
+    placed.corner = Vec2(key.left, key.top);
+    placed.revision = texture.Revision();
+    return placed;
 }
 
 const Canvas::PlacedGlyph& Canvas::PlacementOf(const Font& font, char32_t code, int pixelSize, float spread,

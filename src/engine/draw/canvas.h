@@ -21,6 +21,12 @@ struct Glyph {
     bool italic = false;
 };
 
+/// A whole sprite or picture: what goes onto a page in one piece, however little of it is drawn.
+struct Source {
+    const Texture& texture;
+    Rect texels;
+};
+
 /// What drawables draw on. It turns their rectangles into a draw list: placed, snapped to whole pixels and clipped here
 /// rather than by the graphics card, so that neither a scroll view nor a change of atlas costs a draw call.
 ///
@@ -45,10 +51,11 @@ public:
     /// Applies to what is drawn next. `clip` is in pixels; `alpha` multiplies every colour's.
     void Place(const Affine& localToPixels, const Rect& clip, float alpha);
 
-    void Draw(const Texture& texture, const Rect& texels, const Rect& area, Color color);
+    void Draw(const Source& source, const Rect& area, Color color) { Draw(source, source.texels, area, color); }
+    /// Draws only those of the source's texels.
+    void Draw(const Source& source, const Rect& texels, const Rect& area, Color color);
     /// Draws only the part of the area inside a convex outline.
-    void DrawPart(const Texture& texture, const Rect& texels, const Rect& area, Color color,
-                  std::span<const Vec2> outline);
+    void DrawPart(const Source& source, const Rect& area, Color color, std::span<const Vec2> outline);
     void Fill(const Rect& area, Color color);
     /// The glyph is made for the size that it has on the target, so text is sharp at any scale. A canvas keeps
     /// the glyphs of one font only.
@@ -58,8 +65,18 @@ public:
     Pages& GetPages() { return m_Pages; }
 
 private:
-    struct PlacedTexture {
+    struct SourceKey {
+        bool operator==(const SourceKey&) const = default;
+
+        uint64_t texture;
+        int left, top, right, bottom;
+    };
+    struct SourceHash {
+        size_t operator()(const SourceKey& key) const { return key.texture << 26 ^ key.left << 13 ^ key.top; }
+    };
+    struct PlacedSource {
         Placement placement;
+        Vec2 corner{0};  // the texel of the texture that lies at the placement's top left
         uint64_t revision = 0;
     };
     struct PlacedGlyph {
@@ -67,7 +84,7 @@ private:
         int left = 0, top = 0;
     };
 
-    const Placement& PlacementOf(const Texture& texture);
+    const PlacedSource& PlacementOf(const Source& source);
     const PlacedGlyph& PlacementOf(const Font& font, char32_t code, int pixelSize, float spread, bool italic);
     Rect OnPage(const Placement& placement, const Rect& texels) const;
     Pixel Tint(Color color) const;
@@ -87,7 +104,7 @@ private:
     Pages m_Pages;
     int m_PageLimit = 0;
     Placement m_White;
-    std::unordered_map<uint64_t, PlacedTexture> m_Textures;
+    std::unordered_map<SourceKey, PlacedSource, SourceHash> m_Sources;
     std::unordered_map<uint64_t, PlacedGlyph> m_Glyphs;
 };
 

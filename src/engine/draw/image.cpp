@@ -1,5 +1,7 @@
 #include "engine/draw/image.h"
 
+#include <algorithm>
+
 #include <SDL_image.h>
 
 #include "engine/draw/sdl_handle.h"
@@ -33,6 +35,12 @@ void Image::Extend(int height) {
     if (height <= m_Height) return;
     m_Height = height;
     m_Pixels.resize(static_cast<size_t>(m_Width) * m_Height);
+}
+
+Image Image::Crop(int x, int y, int width, int height) const {
+    Image part(width, height);
+    for (int row = 0; row < height; ++row) std::copy_n(Row(y + row) + x, width, part.Row(row));
+    return part;
 }
 
 }  // namespace engine

@@ -36,6 +36,10 @@ public:
     void Reset(int width, int height, Pixel fill);
     /// Adds transparent rows at the bottom.
     void Extend(int height);
+    /// Extending up to that height will move nothing.
+    void Reserve(int height) { m_Pixels.reserve(static_cast<size_t>(m_Width) * height); }
+    /// A copy of a rectangle that lies inside the image.
+    Image Crop(int x, int y, int width, int height) const;
 
     bool operator==(const Image&) const = default;
 

@@ -6,9 +6,6 @@
 namespace engine {
 namespace {
 
-// A graphics card may round a sample at a picture's edge outwards: it must not find the neighbour there.
-constexpr int kGAP = 1;
-
 Pages::Shelf* FindShelf(Pages::Page& page, int width, int height) {
     if (width > page.side) return nullptr;
     for (Pages::Shelf& shelf : page.shelves) {
@@ -29,7 +26,7 @@ Placement Pages::Add(const Image& image) {
     for (int index = 0;; ++index) {
         if (index == Count()) {
             const int side = static_cast<int>(std::bit_ceil<unsigned>(std::max({kSIDE, width, height})));
-            m_Pages.push_back({.side = side, .image = Image(side, 0)});
+            m_Pages.emplace_back(Page{.side = side, .image = Image(side, 0)}).image.Reserve(side);
         }
         if (Shelf* shelf = FindShelf(m_Pages[index], width, height)) {
             const Placement placement{index, shelf->filled, shelf->y, image.Width(), image.Height()};
@@ -45,8 +42,7 @@ void Pages::Overwrite(const Placement& placement, const Image& image) {
     for (int y = 0; y < image.Height(); ++y) {
         std::copy_n(image.Row(y), image.Width(), page.image.Row(placement.y + y) + placement.x);
     }
-    page.changedTop = page.changedBottom == 0 ? placement.y : std::min(page.changedTop, placement.y);
-    page.changedBottom = std::max(page.changedBottom, placement.y + placement.height + kGAP);
+    if (std::ranges::find(page.changed, placement) == page.changed.end()) page.changed.push_back(placement);
 }
 
 }  // namespace engine

@@ -13,13 +13,17 @@ struct Placement {
     int page = 0;
     int x = 0, y = 0;
     int width = 0, height = 0;
+
+    bool operator==(const Placement&) const = default;
 };
 
-/// A few large images that every atlas and glyph is copied onto when it is first drawn. Units, gauges and labels
+/// A few large images that every sprite and glyph is copied onto when it is first drawn. Units, gauges and labels
 /// alternate in depth; because they share a page, they still go out in one draw call.
 class Pages {
 public:
     static constexpr int kSIDE = 2048;
+    /// A graphics card may round a sample at a picture's edge outwards: it must not find the neighbour there.
+    static constexpr int kGAP = 1;
 
     /// A row of pictures of about the same height.
     struct Shelf {
@@ -31,7 +35,7 @@ public:
         int side = kSIDE;
         Image image;  // as many rows as the shelves take up
         std::vector<Shelf> shelves;
-        int changedTop = 0, changedBottom = 0;  // the rows written since MarkUploaded
+        std::vector<Placement> changed;  // since MarkUploaded
     };
 
     Placement Add(const Image& image);
@@ -41,7 +45,7 @@ public:
 
     int Count() const { return static_cast<int>(m_Pages.size()); }
     const Page& operator[](int index) const { return m_Pages[index]; }
-    void MarkUploaded(int index) { m_Pages[index].changedTop = m_Pages[index].changedBottom = 0; }
+    void MarkUploaded(int index) { m_Pages[index].changed.clear(); }
 
 private:
     std::deque<Page> m_Pages;

@@ -124,7 +124,7 @@ void ParticleSystem::DrawParticle(Canvas& canvas, std::uint64_t number, float ag
     if (frames.empty() || !atlas) return canvas.Fill(Rect::Around({0, 0}, {1, 1}), color);
     const std::size_t frame = randomFrame ? anyOf(frames) : ToInt(double{t} * frames.size());
     if (const AtlasSprite* sprite = atlas->Find(frames[frame])) {
-        canvas.Draw(atlas->GetTexture(), sprite->texels, Rect::Around({0, 0}, sprite->PixelSize()), color);
+        canvas.Draw({atlas->GetTexture(), sprite->texels}, Rect::Around({0, 0}, sprite->PixelSize()), color);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/draw/sdl_painter.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "engine/draw/draw_list.h"
@@ -38,15 +40,23 @@ void SdlPainter::Upload(Pages& pages) {
     for (int index = 0; index < pages.Count(); ++index) {
         const Pages::Page& page = pages[index];
         auto& [texture, side] = m_Textures[index];
-        SDL_Rect rows{0, page.changedTop, page.side, page.changedBottom - page.changedTop};
+        const auto upload = [&, &texture = texture](int left, int top, int right, int bottom) {
+            const SDL_Rect area{left, top, right - left, bottom - top};
+            SDL_UpdateTexture(texture.get(), &area, page.image.Row(top) + left, page.image.BytesPerRow());
+        };
         if (side != page.side) {
             side = page.side;
             texture.reset(SDL_CreateTexture(&m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, side, side));
             SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
-            rows = {0, 0, side, page.image.Height()};
+            upload(0, 0, side, page.image.Height());
+        } else {
+            // With the gap all round, where the card may still have what the page held before it was cleared.
+            constexpr int kGAP = Pages::kGAP;
+            for (const auto& [_, x, y, width, height] : page.changed) {
+                upload(std::max(x - kGAP, 0), std::max(y - kGAP, 0), x + width + kGAP, y + height + kGAP);
+            }
         }
-        if (rows.h > 0) SDL_UpdateTexture(texture.get(), &rows, page.image.Row(rows.y), page.image.BytesPerRow());
         pages.MarkUploaded(index);
     }
 }

@@ -6,6 +6,10 @@
 namespace engine {
 namespace {
 
+bool IsUprightBox(const Shape& shape) {
+    return shape.radius <= 0 && shape.halfX.y == 0 && shape.halfY.x == 0;
+}
+
 /// Whether the two shapes' shadows on that axis leave a gap.
 bool IsSeparated(const Shape& a, const Shape& b, Vec2 axis) {
     const auto reach = [&](const Shape& shape) {
@@ -31,7 +35,10 @@ bool HasSeparatingAxis(const Shape& own, const Shape& other) {
 REGISTER_COMPONENT(Collider);
 
 bool Shape::Overlaps(const Shape& other) const {
-    return Bounds().Intersects(other.Bounds()) && !HasSeparatingAxis(*this, other) && !HasSeparatingAxis(other, *this);
+    if (!Bounds().Intersects(other.Bounds())) return false;
+    // Nearly all are upright boxes, which are their own bounds.
+    if (IsUprightBox(*this) && IsUprightBox(other)) return true;
+    return !HasSeparatingAxis(*this, other) && !HasSeparatingAxis(other, *this);
 }
 
 Shape Collider::WorldShape() const {

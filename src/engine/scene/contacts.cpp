@@ -6,7 +6,7 @@ void Contacts::Add(Collider& collider) {
     collider.m_Serial = ++m_LastSerial;
     const Presence presence{&collider, collider.m_Serial};
     m_RayTargets.push_back(presence);
-    if (collider.MakesContacts()) m_Bodies.push_back({{}, presence});
+    if (collider.MakesContacts()) m_Bodies.push_back({.presence = presence});
 }
 
 void Contacts::Pass() {
@@ -22,7 +22,8 @@ void Contacts::SortBodies() {
 
     // An insertion sort: things move little in a frame, so the list is nearly in order already.
     for (std::size_t i = 0; i < m_Bodies.size(); ++i) {
-        const Body body{m_Bodies[i].presence.collider->Bounds(), m_Bodies[i].presence};
+        const Shape shape = m_Bodies[i].presence.collider->WorldShape();
+        const Body body{shape.Bounds(), shape, m_Bodies[i].presence};
         std::size_t place = i;
         for (; place > 0 && m_Bodies[place - 1].bounds.min.x > body.bounds.min.x; --place) {
             m_Bodies[place] = m_Bodies[place - 1];
@@ -38,7 +39,7 @@ void Contacts::FindPairs() {
         for (auto b = a + 1; b != end && b->bounds.min.x <= bounds.max.x; ++b) {
             if (std::max(bounds.min.y, b->bounds.min.y) > std::min(bounds.max.y, b->bounds.max.y)) continue;
             if (&a->presence.collider->GetNode() == &b->presence.collider->GetNode()) continue;
-            if (!a->presence.collider->WorldShape().Overlaps(b->presence.collider->WorldShape())) continue;
+            if (!a->shape.Overlaps(b->shape)) continue;
 
             const bool isOlder = a->presence.serial < b->presence.serial;
             m_Pairs.push_back(isOlder ? Pair{a->presence, b->presence} : Pair{b->presence, a->presence});

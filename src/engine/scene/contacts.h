@@ -27,6 +27,7 @@ private:
 
     struct Body {
         Rect bounds;
+        Shape shape;
         Presence presence;
     };
 

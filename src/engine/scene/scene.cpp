@@ -11,11 +11,27 @@ int CountLiving(const std::vector<std::unique_ptr<Node>>& nodes) {
     return count;
 }
 
+void CollectActive(const std::vector<std::unique_ptr<Node>>& nodes, std::vector<Component*>& components) {
+    for (const auto& node : nodes) {
+        if (!node->IsActive()) continue;
+        for (const auto& component : node->Components()) {
+            if (!component->IsDestroyed()) components.push_back(component.get());
+        }
+        CollectActive(node->Children(), components);
+    }
+}
+
 }  // namespace
 
 std::vector<Component*> Scene::AllComponents() const {
     std::vector<Component*> components;
     for (const auto& root : m_Roots) root->CollectComponents(components);
+    return components;
+}
+
+std::vector<Component*> Scene::ActiveComponents() const {
+    std::vector<Component*> components;
+    CollectActive(m_Roots, components);
     return components;
 }
 

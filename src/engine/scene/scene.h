@@ -17,12 +17,14 @@ public:
     const std::vector<std::unique_ptr<Node>>& Roots() const { return m_Roots; }
     /// Every component in the scene, running or not.
     std::vector<Component*> AllComponents() const;
+    /// Those on active nodes. Most of a scene lies hidden or in its pools, so this is much the quicker.
+    std::vector<Component*> ActiveComponents() const;
     int NodeCount() const;
 
     template <class T>
     T* FindActive() const {
-        for (Component* component : AllComponents()) {
-            if (T* match = dynamic_cast<T*>(component); match && match->GetNode().IsActive()) return match;
+        for (Component* component : ActiveComponents()) {
+            if (T* match = dynamic_cast<T*>(component)) return match;
         }
         return nullptr;
     }

@@ -43,7 +43,7 @@ void VideoPlayer::Draw(Canvas& canvas) const {
     const Vec2 pixels = m_Frame.Size();
     if (pixels.x <= 0) return;
     const float zoom = size == Vec2{0} ? 1 : std::min(size.x / pixels.x, size.y / pixels.y);
-    canvas.Draw(m_Frame, {{0, 0}, pixels}, Rect::Around({0, 0}, pixels * zoom), kWHITE);
+    canvas.Draw({m_Frame, {{0, 0}, pixels}}, Rect::Around({0, 0}, pixels * zoom), kWHITE);
 }
 
 }  // namespace engine

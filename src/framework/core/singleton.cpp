@@ -7,8 +7,8 @@
 namespace Kelvarine {
 
 Component* FindActiveComponent(bool (*matches)(const Component&)) {
-    for (Component* component : Scene::Get().AllComponents()) {
-        if (component->GetNode().IsActive() && matches(*component)) return component;
+    for (Component* component : Scene::Get().ActiveComponents()) {
+        if (matches(*component)) return component;
     }
     return nullptr;
 }

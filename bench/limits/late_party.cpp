@@ -1,0 +1,93 @@
+#include "late_party.h"
+
+#include "battle/manager/in_game_manager.h"
+#include "battle/screens/ui_in_game.h"
+#include "battle/units/hero_unit.h"
+#include "battle/units/pets.h"
+#include "engine/core/random.h"
+#include "framework/core/game_manager.h"
+
+using namespace game;
+using namespace Kelvarine;
+
+namespace {
+
+constexpr std::string_view kPLAYER = R"({
+    "VERSION": 1, "TUTORIAL": true, "IS_REVIEW": true, "STAGE_NO": 6,
+    "HERO": [{"INDEX": 1, "LEVEL": 100}, {"INDEX": 2, "LEVEL": 100}, {"INDEX": 3, "LEVEL": 100},
+             {"INDEX": 4, "LEVEL": 100}, {"INDEX": 5, "LEVEL": 100}],
+    "ITEM": [{"ITEM_CODE": 1203, "QTY": 1}, {"ITEM_CODE": 1301, "QTY": 1}, {"ITEM_CODE": 1401, "QTY": 1},
+             {"ITEM_CODE": 1402, "QTY": 1}, {"ITEM_CODE": 1503, "QTY": 1}, {"ITEM_CODE": 590, "QTY": 1}],
+    "RELIC": [{"ITEM_CODE": 1203}, {"ITEM_CODE": 1301}, {"ITEM_CODE": 1401}, {"ITEM_CODE": 1402}],
+    "EQUIP": [{"HERO_INDEX": 1, "ITEM_CODE": 1203}, {"HERO_INDEX": 2, "ITEM_CODE": 1301},
+              {"HERO_INDEX": 3, "ITEM_CODE": 1401}, {"HERO_INDEX": 4, "ITEM_CODE": 1402}],
+    "QUEST": {"KILL": [{"ENEMY_INDEX": 101, "OBTAIN_LEVEL": 5}, {"ENEMY_INDEX": 201, "OBTAIN_LEVEL": 5},
+                       {"ENEMY_INDEX": 102, "OBTAIN_LEVEL": 5}, {"ENEMY_INDEX": 203, "OBTAIN_LEVEL": 5},
+                       {"ENEMY_INDEX": 104, "OBTAIN_LEVEL": 5}, {"ENEMY_INDEX": 205, "OBTAIN_LEVEL": 5}]}})";
+constexpr float kDRAGON_PET_ATTACK = 200;
+constexpr int kLEAST_ENEMY_HP = 12000;
+constexpr float kLONGEST_STAGE = 3 * 3600;
+
+/// Heroes never fall, and the enemies of the early stages last as long as those of the late ones.
+void ProlongFight() {
+    for (BaseUnit* unit : InGameManager::Instance().GetUnits()) {
+        if (!unit->IsAlive()) continue;
+        BaseUnitData& data = *unit->GetData();
+        if (unit->IsUnitType(kUNIT_TYPE::Hero)) data.Hp = data.MaxHp;
+        if (unit->IsUnitType(kUNIT_TYPE::Enemy) && data.MaxHp < kLEAST_ENEMY_HP) data.Hp = data.MaxHp = kLEAST_ENEMY_HP;
+    }
+}
+
+}  // namespace
+
+LateParty::LateParty() {
+    playtest::Launch launch;
+    launch.dataFolder = m_Folder.Path();
+    launch.player = Json::Parse(kPLAYER).value();
+    m_Driver.Start(launch);
+    m_Driver.Until("UITitle.OnTouchToStart");
+}
+
+void LateParty::EnterLobby() {
+    m_Driver.Tap("UITitle.OnTouchToStart");
+    m_Driver.Until("UIChapter.OnTouchSetting");
+}
+
+int LateParty::StageCount() const {
+    return InGameManager::Instance().GetMaxStage();
+}
+
+void LateParty::PlayStage(int stage, const FrameRunner& run) {
+    InGameManager& battle = InGameManager::Instance();
+    Random::Seed(stage);
+    battle.InitInGameData(stage);
+    battle.PlayGame(kRUN_BUFF::AutoSkill);
+    // No relic brings this one: it is an ability.
+    battle.SummonPet<HeroDragonTailPet>(kDRAGON_PET_ATTACK, static_cast<int>(kHERO::Yellow),
+                                        static_cast<int>(AbilityData::kABILITY::SummonB));
+
+    const Action frame = [this] { m_Driver.Step(); };
+    const double deadline = Time::Real() + kLONGEST_STAGE;
+    for (const Ref<UIInGame> screen = GameManager::Instance().GetObject<UIInGame>(); screen;) {
+        if (Time::Real() > deadline) throw playtest::Failure("a stage does not end");
+        if (screen->IsFighting()) {
+            ProlongFight();
+            run ? run(battle.GetCurrentWaveNo(), frame) : frame();
+        } else {
+            StepBetweenWaves();
+        }
+    }
+    m_Driver.Until("UIChapter.OnTouchSetting");
+}
+
+void LateParty::StepBetweenWaves() {
+    GameManager& screens = GameManager::Instance();
+    if (screens.HasKey<UIAbility>()) {
+        screens.Pop<UIAbility>();
+        screens.Notify<UIInGame>(kINGAME_NOTIFY::WaveStart);
+    } else if (screens.HasKey<UIDealer>() || screens.HasKey<UIBonus>() || screens.HasKey<UIClear>()) {
+        m_Driver.Back();
+    } else {
+        m_Driver.Step();
+    }
+}
