@@ -56,7 +56,8 @@ void AddSkills(Rows<UserSkillData>& trees, const std::string& table, const UserH
 }
 
 void AddHeroes(UserData& user, const Means& means, Dice& dice) {
-    const int partyLevel = dice.Int(means.heroLevel / 8, means.heroLevel * 5 / 4);
+    // Some parties are hopeless, or there would hardly be a defeat.
+    const int partyLevel = dice.Int(1, dice.OneIn(3) ? means.heroLevel / 8 : means.heroLevel * 5 / 4);
     for (const Json& info : ShippedTable("HERO_INFO").Items()) {
         const int level = std::clamp(partyLevel + dice.Int(-5, 5), 1, info["MAX_LEVEL"].AsInt());
         const UserHeroData hero{info["INDEX"].AsInt(), level, dice.Int(0, 4)};

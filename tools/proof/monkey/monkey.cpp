@@ -30,7 +30,7 @@ constexpr std::string_view kGIVE_UP = "UIPause.OnTouchLobby";
 constexpr std::string_view kSKILL = "UIInGameSkillSlot.OnPress";
 constexpr std::string_view kMESSAGE_BUTTON = "UIPopUpButton.OnTouchButton";
 /// What a player who wants the lobby touches when he sees it, the best first.
-constexpr std::string_view kSIGNPOSTS[] = {"UITitle.OnTouchToStart", kGIVE_UP, kPAUSE};
+constexpr std::string_view kSIGNPOSTS[] = {"UITitle.OnTouchToStart", kGIVE_UP, kPAUSE, "UIChapter.OnTouchPrevStage"};
 
 Vec2 PlaceOf(const Touchable& touchable) {
     return {touchable.x, touchable.y};
