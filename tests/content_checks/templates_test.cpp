@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/core/log.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/template.h"
 #include "support/game_test.h"
@@ -27,6 +28,7 @@ TEST_F(TemplatesTest, EveryOneNamesOnlyWhatExists) {
             ADD_FAILURE() << error.what();
         }
     }
+    EXPECT_EQ(Log::TakeWarnings(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -83,7 +83,13 @@ void Animator::ReadStates(Binder& binder, const Json& descriptions) {
 
 void Animator::ReadController() {
     Binder binder(controller->file, m_Scope && GetNode().IsInside(*m_Scope) ? *m_Scope : GetNode(), *this);
-    ReadStates(binder, controller->states);
+    try {
+        ReadStates(binder, controller->states);
+    } catch (const TemplateError& error) {
+        // It comes from a bundle, and a figure that stands still is better than no game.
+        m_States->clear();
+        Warn(error.what());
+    }
 }
 
 Animator::State* Animator::FindState(std::string_view name) const {

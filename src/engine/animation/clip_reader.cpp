@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/animation/clip.h"
+#include "engine/core/time.h"
 #include "engine/scene/binder.h"
 
 namespace engine {
@@ -22,14 +23,15 @@ std::optional<T> ToNumber(std::string_view text) {
     return error == std::errc{} && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
-/// "spark_{1..3}" stands for spark_1, spark_2 and spark_3, and any other single value for itself.
+/// "spark_{1..3}" stands for spark_1, spark_2 and spark_3, and any other single value for itself. The numbers
+/// go up to 255.
 Json::Array ListValues(const Json& json) {
     if (json.IsArray()) return json.Items();
 
     const auto [prefix, rest] = Split(json.AsString(), "{");
     const auto [range, suffix] = Split(rest, "}");
     const auto [firstText, lastText] = Split(range, "..");
-    const auto first = ToNumber<int>(firstText), last = ToNumber<int>(lastText);
+    const auto first = ToNumber<std::uint8_t>(firstText), last = ToNumber<std::uint8_t>(lastText);
     if (!first || !last) return {json};
 
     Json::Array names;
@@ -59,7 +61,7 @@ public:
         m_Clip.length = ReadOr(description["length"], LastWrittenTime(description));
         m_Clip.loop = ReadOr(description["loop"], false);
         m_Ease = ReadOr(description["ease"], kEASE::Linear);
-        if (m_Clip.loop && m_Clip.length <= 0) m_Binder.Fail("a clip that loops needs a length");
+        if (m_Clip.loop && m_Clip.length < Time::kFRAME) m_Binder.Fail("a clip that loops needs a length of a frame or more");
 
         for (const auto& [key, value] : description.Members()) {
             if (key == "events") {

@@ -82,6 +82,7 @@ public:
     }
 
     void SetFallback(Fallback fallback) { m_Fallback = std::move(fallback); }
+    bool HasFallback() const { return m_Fallback != nullptr; }
 
 private:
     std::vector<std::string> m_AssetFolders;

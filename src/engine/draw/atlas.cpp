@@ -45,12 +45,12 @@ const AtlasSprite* Atlas::Find(std::string_view sprite) const {
 
 void Bind(Binder& binder, const Json& json, std::shared_ptr<Atlas>& atlas) {
     atlas = Resources::Find<Atlas>("Atlas/" + json.AsString());
-    if (!atlas) binder.Fail("unknown atlas " + json.Dump());
+    if (!atlas) binder.Miss("unknown atlas " + json.Dump());
 }
 
 void RequireSprite(Binder& binder, const Atlas* atlas, std::string_view sprite) {
-    if (!atlas) binder.Fail(fmt::format("sprite \"{}\" needs an atlas", sprite));
-    if (!atlas->Has(sprite)) binder.Fail(fmt::format("unknown sprite \"{}\" in atlas {}", sprite, atlas->Name()));
+    if (!atlas) return binder.Miss(fmt::format("sprite \"{}\" needs an atlas", sprite));
+    if (!atlas->Has(sprite)) binder.Miss(fmt::format("unknown sprite \"{}\" in atlas {}", sprite, atlas->Name()));
 }
 
 }  // namespace engine

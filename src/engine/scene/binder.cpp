@@ -2,11 +2,21 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/log.h"
+
 namespace engine {
 
+std::string Binder::Locate(std::string_view problem) const {
+    return fmt::format("{}: node \"{}\": {}{}{}: {}", m_File, m_Component.GetNode().Name(),
+                                    m_Component.ClassName(), m_Key.empty() ? "" : ".", m_Key, problem);
+}
+
 void Binder::Fail(std::string_view problem) const {
-    throw TemplateError(fmt::format("{}: node \"{}\": {}{}{}: {}", m_File, m_Component.GetNode().Name(),
-                                    m_Component.ClassName(), m_Key.empty() ? "" : ".", m_Key, problem));
+    throw TemplateError(Locate(problem));
+}
+
+void Binder::Miss(std::string_view problem) const {
+    Resources::Get().HasFallback() ? Warn(Locate(problem)) : Fail(problem);
 }
 
 void Binder::Expected(std::string_view kind, const Json& got) const {

@@ -26,6 +26,9 @@ public:
 
     [[noreturn]] void Fail(std::string_view problem) const;
     [[noreturn]] void Expected(std::string_view kind, const Json& got) const;
+    /// For an asset, or a sprite, that is not there. Bundles come from outside and need not fit this version's
+    /// templates, so in a game that uses them this only warns, and the field stays without.
+    void Miss(std::string_view problem) const;
 
     /// The top of the template.
     Node& Root() const { return m_Root; }
@@ -45,6 +48,8 @@ public:
     }
 
 private:
+    std::string Locate(std::string_view problem) const;
+
     std::string_view m_File;
     Node& m_Root;
     Component& m_Component;
@@ -75,7 +80,7 @@ void Bind(Binder& binder, const Json& json, Ref<T>& value) {
 template <Asset T>
 void Bind(Binder& binder, const Json& json, std::shared_ptr<T>& value) {
     value = Resources::Find<std::remove_const_t<T>>(json.AsString());
-    if (!value) binder.Fail("unknown asset " + json.Dump());
+    if (!value) binder.Miss("unknown asset " + json.Dump());
 }
 
 template <Enum T>

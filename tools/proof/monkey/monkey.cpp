@@ -114,7 +114,7 @@ void Monkey::TakeStepHome() {
         return m_Game.Tap(PlaceOf(*found));
     }
     // In the lobby a message may be the question whether to quit.
-    const bool mustDecline = m_Seen.CanTouch(kMESSAGE_BUTTON) && m_Seen.HasLayer("UILobby");
+    const bool mustDecline = m_Seen.CanTouch(kMESSAGE_BUTTON) && m_Seen.HasLayer("UILobbyButton");
     if (mustDecline || m_Dice.OneIn(3)) return PressBack();
     if (m_Seen.CanTouch("UILobbyButton.OnTouchChapter")) return m_Game.Tap("UILobbyButton.OnTouchChapter");
     Touch();
@@ -215,7 +215,7 @@ void Monkey::Drag() {
 void Monkey::TurnWheel() {
     Note("wheel:");
     const Vec2 place = AnyPlace();
-    m_Game.Wheel(place, static_cast<float>(m_Dice.Int(-8, 8)));
+    m_Game.Wheel(place, static_cast<float>(m_Dice.Int(-20, 20)));
 }
 
 void Monkey::PressBack() {
