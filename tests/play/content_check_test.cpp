@@ -149,6 +149,23 @@ TEST_F(ContentCheck, AnUnreadableTableIsFetchedAgainAndNeverPlayedWith) {
     EXPECT_TRUE(ShowsText("Best wave 0/"));
 }
 
+TEST_F(ContentCheck, ArtThatDoesNotFitTheTemplatesIsOnlyMissed) {
+    const std::string folder = Kelvarine::AssetBundleConstants().BundleTargetDirectory;
+    Files atlases = Unzip(m_Bundles["atlas"]), animators = Unzip(m_Bundles["animator"]);
+    atlases.erase(folder + "Atlas/SkillMark.asset");
+    animators.at(folder + "Animator/WizardController.controller") = R"({"states": {"Idle": {"next": "Nowhere"}}})";
+    m_Bundles["atlas"] = Zip(atlases);
+    m_Bundles["animator"] = Zip(animators);
+    Publish(m_Bundles);
+    StartAgain();
+    Answer("MB", kCONFIRM);
+    EnterLobby();
+
+    const std::string warnings = ToJson(GetState().warnings).Dump();
+    EXPECT_NE(warnings.find("unknown atlas"), warnings.npos);
+    EXPECT_NE(warnings.find("Nowhere"), warnings.npos);
+}
+
 TEST_F(ContentCheck, AManifestWithNoBundlesIsAFailure) {
     Publish({});
     StartAgain();

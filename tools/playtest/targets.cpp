@@ -23,6 +23,10 @@ Vec2 Rounded(Vec2 place) {
     return Vec2{std::round(place.x), std::round(place.y)} + 0.f;  // the sum turns -0 into 0
 }
 
+bool LiesAt(const widgets::TouchArea& area, Vec2 place) {
+    return area.IsHitAt(Camera::Showing(area.GetNode())->ScreenToWorld(ToPixel(place)));
+}
+
 /// The handlers that a component holds in its fields, as a button does.
 std::vector<Handler> HandlersOf(Component& component) {
     std::vector<Handler> handlers;
@@ -69,12 +73,15 @@ std::optional<Vec2> Target::Reach() const {
     const Rect seen{{std::max(bounds.min.x, view.min.x), std::max(bounds.min.y, view.min.y)},
                     {std::min(bounds.max.x, view.max.x), std::min(bounds.max.y, view.max.y)}};
     const Vec2 centre = Environment::Get().screenSize / 2.f;
+    const widgets::TouchArea* cover = nullptr;
     for (const float y : kPROBES) {
         for (const float x : kPROBES) {
             const Vec2 pixel = camera->WorldToScreen(seen.min + seen.Size() * Vec2{x, y});
             const Vec2 place = Rounded((pixel - centre) * DesignUnitsPerPixel());
-            const widgets::TouchArea* hit = widgets::TouchRouter::Get().AreaAt(ToPixel(place));
-            if (hit && &hit->GetNode() == &node) return place;
+            // What has once been found above the area is above it wherever the two meet.
+            if (!LiesAt(*area, place) || (cover && LiesAt(*cover, place))) continue;
+            cover = widgets::TouchRouter::Get().AreaAt(ToPixel(place));
+            if (cover && &cover->GetNode() == &node) return place;
         }
     }
     return std::nullopt;

@@ -5,6 +5,11 @@
 #include "app/options.h"
 #include "proof/checks.h"
 
+/// Short traces of allocations, and memory that is kept once it is had, make a sanitized trial much cheaper.
+extern "C" const char* __asan_default_options() {
+    return "malloc_context_size=8:allocator_release_to_os_interval_ms=-1:quarantine_size_mb=96";
+}
+
 int main(int argc, char** argv) try {
     using namespace proof;
     const Series* chosen = nullptr;

@@ -61,7 +61,8 @@ public:
         m_Clip.length = ReadOr(description["length"], LastWrittenTime(description));
         m_Clip.loop = ReadOr(description["loop"], false);
         m_Ease = ReadOr(description["ease"], kEASE::Linear);
-        if (m_Clip.loop && m_Clip.length < Time::kFRAME) m_Binder.Fail("a clip that loops needs a length of a frame or more");
+        if (m_Clip.loop && m_Clip.length < Time::kFRAME)
+            m_Binder.Fail("a clip that loops needs a length of a frame or more");
 
         for (const auto& [key, value] : description.Members()) {
             if (key == "events") {

@@ -31,8 +31,10 @@ std::vector<Camera*> Camera::Running() {
 
 Camera* Camera::Showing(const Node& node) {
     Camera* last = nullptr;
-    for (Camera* camera : Running()) {
-        if (camera->Sees(node.Layer())) last = camera;
+    const std::string& layer = node.Layer();
+    for (Camera* camera : Instances::Of<Cameras>().all) {
+        if (camera && camera->IsRunning() && camera->Sees(layer) && (!last || camera->order >= last->order))
+            last = camera;
     }
     return last;
 }

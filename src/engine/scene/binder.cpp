@@ -7,8 +7,8 @@
 namespace engine {
 
 std::string Binder::Locate(std::string_view problem) const {
-    return fmt::format("{}: node \"{}\": {}{}{}: {}", m_File, m_Component.GetNode().Name(),
-                                    m_Component.ClassName(), m_Key.empty() ? "" : ".", m_Key, problem);
+    return fmt::format("{}: node \"{}\": {}{}{}: {}", m_File, m_Component.GetNode().Name(), m_Component.ClassName(),
+                       m_Key.empty() ? "" : ".", m_Key, problem);
 }
 
 void Binder::Fail(std::string_view problem) const {

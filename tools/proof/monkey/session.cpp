@@ -25,7 +25,7 @@ using namespace engine;
 using Names = std::set<std::string>;
 
 constexpr int kSESSION_SECONDS = 10 * 60;
-constexpr int kLOOKS_PER_PICTURE = 10;
+constexpr int kLOOKS_PER_PICTURE = 25;
 
 constexpr auto kSECONDS = "seconds";
 constexpr auto kTOUCHED = "touched ";
