@@ -143,7 +143,7 @@ TEST_F(RelicsTest, ARelicGoesOnComesOffAndMovesToAnotherHero) {
     EXPECT_EQ(Data().GetEuqipItem(1), kHERB_POUCH);
 
     Open(kWEARER, 0);
-    EXPECT_TRUE(ShowsText("Take off"));
+    EXPECT_TRUE(ShowsText("Unequip"));
     Tap(kEQUIP);
     equip(0, 2);
     Reopen();

@@ -22,7 +22,7 @@ protected:
 private:
     void TakeFreeAbility() {
         for (const playtest::VisibleLabel& label : Look().labels) {
-            if (label.text == "Free") return Tap({label.x, label.y});
+            if (label.text == "FREE") return Tap({label.x, label.y});
         }
     }
 

@@ -16,6 +16,21 @@ namespace {
 constexpr int kMEASURING_SIZE = 512;
 constexpr Pixel kCLEAR_WHITE{255, 255, 255, 0};
 
+/// How a character is moved from where the typeface has it, in ems.
+struct Correction {
+    float right = 0, up = 0, advance = 0;
+};
+
+// The typeface sets its punctuation for Hangul. Among Latin letters its apostrophe splits the word, and its full stop
+// hangs below the line like a comma.
+Correction CorrectionOf(char32_t character) {
+    switch (character) {
+        case U'\'': return {.right = -0.08f, .up = -0.08f, .advance = -0.18f};
+        case U'.': return {.up = 0.06f, .advance = 0.03f};
+        default: return {};
+    }
+}
+
 GlyphImage Trimmed(const Image& image, int penX, int baseline) {
     int left = image.Width(), right = 0, top = image.Height(), bottom = 0;
     for (int y = 0; y < image.Height(); ++y) {
@@ -113,6 +128,7 @@ const Font::Metrics& Font::Measure(char32_t character) const {
         // The font lists thousands of characters for which it has only an empty shape.
         const bool isSpace = character == U' ' || character == U'\u00a0';
         entry->second = {isSpace || right > left, float(advance) / kMEASURING_SIZE, float(top) / kMEASURING_SIZE};
+        entry->second.advance += CorrectionOf(character).advance;
     }
     return entry->second;
 }
@@ -128,6 +144,9 @@ GlyphImage Font::Render(char32_t character, int pixelSize, float spread, bool it
 
     // The surface is a whole line of text, shifted where the glyph would stick out of it.
     GlyphImage glyph = Trimmed(ImageFrom(line.get()), std::max(0, -left), std::max(top, TTF_FontAscent(m_Face.get())));
+    const Correction correction = CorrectionOf(character);
+    glyph.left += static_cast<int>(std::lround(correction.right * float(pixelSize)));
+    glyph.top += static_cast<int>(std::lround(correction.up * float(pixelSize)));
     return spread > 0 && glyph.image.Width() > 0 ? Grown(glyph, spread) : glyph;
 }
 
