@@ -203,13 +203,28 @@ TEST_F(EffectsTest, TheNextLineEndsAnEndlessScreenEffectButNotATimedOne) {
 
 TEST_F(EffectsTest, AnEffectThatIsCutOffPutsTheCameraHome) {
     for (const std::string& line : {LineOf(kSCREEN, "Shaking"), LineOf(kBG, "Tilt"), LineOf(kILLUST, "Tilt")}) {
-        Play({line, "{}"});
-        Step(5);
-        EXPECT_NE(CameraPlace(), Vec2{0});
-        m_Story.MoveToNext();
-        EXPECT_EQ(CameraPlace(), Vec2{0}) << line;
-        EXPECT_EQ(At<Camera>("Camera").size, 1) << line;
+        for (const bool isByHiding : {false, true}) {
+            Play({line, "{}"});
+            Step(5);
+            EXPECT_NE(CameraPlace(), Vec2{0});
+            isByHiding ? m_Story.Hide() : void(m_Story.MoveToNext());
+            EXPECT_EQ(CameraPlace(), Vec2{0}) << line;
+            EXPECT_EQ(At<Camera>("Camera").size, 1) << line;
+        }
     }
+}
+
+TEST_F(EffectsTest, AnEffectThatIsCutOffNeitherHidesNorHoldsTheNextLine) {
+    Play({LineOf(kBG, "Flicker"), LineOf(kBG, "None")});
+    StepUntil([&] { return !At<Picture>(kBG.picture).IsEnabled(); });
+    m_Story.MoveToNext();
+    EXPECT_EQ(StateOf(kBG), "");
+
+    Play({LineOf(kILLUST, "FadeIn"), R"({"ILLUST": [{"IMAGE_NAME": "island"}]})"});
+    m_Story.Hide();
+    m_Story.MoveToNext();
+    EXPECT_TRUE(Shows("Illustrations"));
+    EXPECT_FALSE(IsDirecting("Illustrations"));
 }
 
 TEST_F(EffectsTest, IllustrationsPileUpUntilAVideoHasPlayed) {

@@ -180,7 +180,8 @@ TEST_F(EpisodeTest, AHotspotOwnsItsTopAndLeftEdgesAndAnswersOnce) {
     for (const float timeScale : {1.f, 0.f}) {
         Time::SetScale(timeScale);
         m_Story.SpotsFound.clear();
-        Play({R"({"INFERENCE": {"GROUP_CODE": 1}})"});
+        // The answer leads straight to the same spots, which a second look at the release would hit.
+        Play(Texts(2, R"({"INFERENCE": {"GROUP_CODE": 1}})"));
         const auto tapFromTopLeft = [&](float x, float y) { Tap({x - 360, 640 - y}); };
         tapFromTopLeft(110, 700);
         tapFromTopLeft(60, 780);

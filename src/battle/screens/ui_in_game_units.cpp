@@ -123,8 +123,8 @@ void UIInGame::CreateHero() {
     for (const Rows<HeroInfoData> party = battle.GetHeroList(1); const Row<HeroInfoData>& info : party) {
         const int col = kPARTY_SPACING * static_cast<int>(heroIndexList.size());
         heroIndexList.push_back(info->INDEX);
-        const bool isLocked = info->INDEX == static_cast<int>(kHERO::Yellow) && !player.IsUseYellowUnlock();
-        HeroUnit* hero = isLocked ? nullptr : PoolManager::Instance().Pop<HeroUnit>(m_RootOfUnit);
+        HeroUnit* hero =
+            player.IsHeroLocked(info->INDEX) ? nullptr : PoolManager::Instance().Pop<HeroUnit>(m_RootOfUnit);
         if (!hero) continue;
 
         const int row = kBATTLE_MAX_MATRIX_ROW - kHERO_ROW_FROM_BOTTOM;

@@ -18,8 +18,7 @@ REGISTER_COMPONENT(UIBaseBackground);
 
 void UIBaseBackground::Initialization() {
     SLayer::Initialization();
-    IsEscapeEvent = false;
-    IsTopCheckable = false;
+    IsEscapeEvent = IsTopCheckable = false;
     m_Camera = UtilManager::Instance().FindObject<Camera>(kCAMERA_TAG);
 }
 

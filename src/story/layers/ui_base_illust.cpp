@@ -10,8 +10,7 @@ REGISTER_COMPONENT(UIBaseIllust);
 
 void UIBaseIllust::Initialization() {
     SLayer::Initialization();
-    IsEscapeEvent = false;
-    IsTopCheckable = false;
+    IsEscapeEvent = IsTopCheckable = false;
     PoolManager::Instance().Create<UIBaseIllustSlot>(m_PathOfIllustPrefab, 1);
 }
 

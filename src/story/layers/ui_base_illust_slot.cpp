@@ -28,7 +28,7 @@ void UIBaseIllustSlot::OnCreate() {
 }
 
 void UIBaseIllustSlot::DisposeObject() {
-    if (m_IsProgress && !IsVideo() && m_Data->EFFECT == kEFFECT::Tilt) PutHome(m_Camera);
+    SettleCamera();
     m_Coroutine.Stop();
     m_Texture->texture = nullptr;
     MakePlain(*m_Texture);
@@ -65,6 +65,11 @@ void UIBaseIllustSlot::FinishDirection() {
         case kEFFECT::AppearRight: return m_Texture->GetNode().SetLocalPosition({m_Data->POS_X, m_Data->POS_Y});
         default: return CommonEffect().Skip();
     }
+}
+
+/// A tilt that is dropped half-way must not leave the camera where it got to.
+void UIBaseIllustSlot::SettleCamera() {
+    if (m_IsProgress && !IsVideo() && m_Data->EFFECT == kEFFECT::Tilt) PutHome(m_Camera);
 }
 
 void UIBaseIllustSlot::ShowVideo() {

@@ -22,6 +22,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDisable() override { SettleCamera(); }
 
     bool IsDefinefEffect(const VNIllustData& data) const { return HasDefinedEffect(data); }
     Camera* MainCamera();
@@ -47,6 +48,7 @@ protected:
     bool m_IsProgress = false;
 
 private:
+    void SettleCamera();
     void ShowVideo();
     Routine PlayToEnd(Routine effect);
     Routine MakeEffect();

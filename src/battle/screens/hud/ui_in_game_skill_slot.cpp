@@ -54,7 +54,7 @@ void UIInGameSkillSlot::UpdateUI(int heroIndex) {
     m_TransOfBody->SetLocalScale(hero == kHERO::Blue ? kBLUE_SCALE : kDEFAULT_SCALE);
     SpriteManager::Instance().UpdateHeroIdleSprite(*m_SpriteOfOwner, heroIndex);
 
-    const bool isLocked = hero == kHERO::Yellow && !DataManager::Instance().IsUseYellowUnlock();
+    const bool isLocked = DataManager::Instance().IsHeroLocked(heroIndex);
     m_SpriteOfLock->SetEnabled(isLocked);
     m_Type = kTYPE::Skill;
     if (isLocked) UpdateLock();
