@@ -5,6 +5,27 @@
 #include "engine/draw/rasterizer.h"
 
 namespace engine {
+namespace {
+
+/// Only X11 takes a picture straight from memory. Elsewhere SDL sends it through OpenGL, real or not.
+bool IsX11() {
+    return SDL_GetCurrentVideoDriver() == std::string_view("x11");
+}
+
+/// Without a graphics card, SDL's own renderer and an emulated OpenGL both take at least twice as long as Rasterize.
+bool IsSlowerThanByHand(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (!IsX11() || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !SDL_GL_GetCurrentContext()) return false;
+
+    constexpr unsigned kGL_RENDERER = 0x1F01;
+    const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? getString(kGL_RENDERER) : nullptr;
+    return name && std::string_view(name).starts_with("llvmpipe");
+}
+
+}  // namespace
 
 Rect FitInside(Vec2 shape, Vec2 room) {
     const Vec2 exact = shape * std::min(room.x / shape.x, room.y / shape.y);
@@ -15,10 +36,12 @@ Rect FitInside(Vec2 shape, Vec2 room) {
 
 Presenter::Presenter(SDL_Window& window)
     : m_Window(window), m_Card(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
-    // SDL_RENDER_DRIVER=software gives a renderer even so.
-    SDL_RendererInfo info{};
-    if (m_Card && SDL_GetRendererInfo(m_Card.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) m_Card.reset();
-    if (m_Card) m_Painter.emplace(*m_Card);
+    if (m_Card && IsSlowerThanByHand(*m_Card)) m_Card.reset();
+    if (m_Card) {
+        m_Painter.emplace(*m_Card);
+    } else if (IsX11()) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
 }
 
 void Presenter::Present(Vec2 deviceSize) {
