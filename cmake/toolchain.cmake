@@ -23,3 +23,6 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 add_link_options(LINKER:--as-needed)
+
+# Every test is a process of its own, which would spend a third of a second relocating the sanitizers' tables.
+add_link_options($<$<CONFIG:Debug>:-no-pie>)
