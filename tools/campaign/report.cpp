@@ -1,7 +1,6 @@
 #include "campaign/report.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include <fmt/format.h>
 
@@ -25,7 +24,11 @@ public:
     float Median() const { return Percentile(50); }
     float Most() const { return Percentile(100); }
     bool IsEmpty() const { return m_Values.empty(); }
-    bool LiesIn(float least, float most) const { return !IsEmpty() && Least() >= least && Most() <= most; }
+    int Count() const { return static_cast<int>(m_Values.size()); }
+    int CountIn(float least, float most) const {
+        return static_cast<int>(std::ranges::upper_bound(m_Values, most) - std::ranges::lower_bound(m_Values, least));
+    }
+    bool LiesIn(float least, float most) const { return !IsEmpty() && CountIn(least, most) == Count(); }
     std::string Range() const { return fmt::format("{:.0f} to {:.0f}", Least(), Most()); }
 
 private:
@@ -92,6 +95,25 @@ Verdict JudgeStuck(std::span<const Diary> all, kSTYLE style, std::string_view ha
             !diaries.empty() && std::ranges::all_of(diaries, IsStuck)};
 }
 
+/// Typical is what each stage's median does, and three quarters of all the waves that were won, bosses included.
+Verdict JudgeWaves(std::span<const Diary> diaries) {
+    constexpr float kSHORTEST = 10, kLONGEST = 40;
+    Sample medians;
+    int all = 0, typical = 0;
+    for (int stage = 1; stage <= kSTAGES; ++stage) {
+        const StageFigures figures(diaries, stage);
+        medians.Add(figures.waves.Median());
+        for (const Sample& sample : {figures.waves, figures.bossWaves}) {
+            all += sample.Count();
+            typical += sample.CountIn(kSHORTEST, kLONGEST);
+        }
+    }
+    const int percent = 100 * typical / std::max(all, 1);
+    return {"a wave typically lasts 10 to 40 s",
+            fmt::format("{} % of {} do, and the stages' medians are {} s", percent, all, medians.Range()),
+            percent >= 75 && medians.LiesIn(kSHORTEST, kLONGEST)};
+}
+
 Verdict JudgeLulls(std::span<const Diary> diaries) {
     float longest = 0;
     for (const Diary& diary : diaries) {
@@ -120,13 +142,11 @@ std::vector<Verdict> Judge(std::span<const Diary> diaries) {
     const Sample firstRuns = StageFigures(thorough, 1).runs;
     const Sample allRuns = Measure(thorough, [](const Diary& diary) { return diary.runs.size(); });
 
-    Sample mostRuns, hardRuns, typicalWaves;
+    Sample mostRuns, hardRuns;
     for (int stage = 1; stage <= kSTAGES; ++stage) {
         const StageFigures figures(thorough, stage);
         mostRuns.Add(figures.runs.Most());
         if (stage >= kFIRST_HARD_STAGE) hardRuns.Add(figures.runs.Median());
-        typicalWaves.Add(figures.waves.Percentile(25));
-        typicalWaves.Add(figures.waves.Percentile(75));
     }
 
     return {
@@ -140,8 +160,7 @@ std::vector<Verdict> Judge(std::span<const Diary> diaries) {
          hardRuns.Least() >= 3},
         JudgeStuck(diaries, kSTYLE::NeverCasts, "casts"),
         JudgeStuck(diaries, kSTYLE::NeverUpgrades, "upgrades"),
-        {"the middle half of each stage's waves last 10 to 40 s", typicalWaves.Range() + " s",
-         typicalWaves.LiesIn(10, 40)},
+        JudgeWaves(thorough),
         JudgeLulls(diaries),
         JudgeFlaws(diaries),
     };

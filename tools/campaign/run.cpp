@@ -29,7 +29,7 @@ constexpr auto kDEALER_CARD = "UIDealerSlot.OnTouchBuy";
 constexpr float kTHINKING_TIME = 0.3f;
 constexpr int kDRAG_FRAMES = 18;
 /// After so many seconds of one wave the player gives the run up.
-constexpr float kLONGEST_WAVE = 300;
+constexpr float kLONGEST_WAVE = 600;
 
 /// With less of their health than this, the heroes need healing before all else.
 constexpr float kHURT = 0.6f;
@@ -163,7 +163,7 @@ private:
     void GiveUp() {
         m_Hand.Tap("UIInGame.OnTouchPause");
         m_Hand.Tap("UIPause.OnTouchLobby");
-        m_Hand.Tap("UIPopUpButton.OnTouchButton", 1);
+        m_Hand.Tap("UIPopUpButton.OnTouchButton", 0);
         Leave();
     }
 

@@ -1,0 +1,62 @@
+#include "campaign/player.h"
+
+#include "campaign/aim.h"
+#include "campaign/hand.h"
+#include "campaign/lobby.h"
+#include "data/constants.h"
+#include "data/data_manager.h"
+#include "support/game_test.h"
+
+namespace campaign {
+namespace {
+
+using namespace game;
+using namespace game::Constants;
+using CampaignPlayer = GameTest;
+
+TEST_F(CampaignPlayer, TakesTheFirstStageWithinThreeRuns) {
+    Start();
+    const Diary diary = Play(*this, {.lastStage = 1, .patience = 3});
+
+    ASSERT_EQ(diary.failure, "");
+    EXPECT_EQ(diary.warnings, std::vector<std::string>{});
+    EXPECT_GT(diary.runs.front().levelsGained, 0);
+    ASSERT_TRUE(diary.runs.back().isWon);
+
+    const std::vector<WaveEntry>& waves = diary.runs.back().waves;
+    EXPECT_EQ(waves.size(), 12);
+    EXPECT_EQ(std::ranges::count(waves, true, &WaveEntry::hasBoss), 2);
+    EXPECT_LT(std::ranges::max(waves, {}, &WaveEntry::longestLull).longestLull, 120);
+    const auto isTypical = [](const WaveEntry& wave) { return wave.seconds >= 10 && wave.seconds <= 40; };
+    EXPECT_GT(std::ranges::count_if(waves, isTypical), 6);
+}
+
+TEST_F(CampaignPlayer, PutsAllThatItHasEarnedToUse) {
+    StartAs(R"({"TUTORIAL": true, "STAGE_NO": 2, "QUEST": {"KILL": [{"ENEMY_INDEX": 201, "KILL_COUNT": 45}]},
+        "ITEM": [{"ITEM_CODE": 520, "QTY": 3000}, {"ITEM_CODE": 530, "QTY": 300}, {"ITEM_CODE": 550, "QTY": 1},
+                 {"ITEM_CODE": 1401, "QTY": 2}]})");
+    Hand hand(*this);
+    hand.Tap("UITitle.OnTouchToStart");
+    VisitLobby(hand, kSTYLE::Thorough);
+
+    const DataManager& player = DataManager::Instance();
+    EXPECT_EQ(player.GetEvilDatas().size(), 1);
+    EXPECT_FALSE(player.GetUserData().TALENT.empty());  // paid for by the first reward for kills
+    EXPECT_EQ(player.GetItemCount(kITEM::BronzeChest), 0);
+    EXPECT_EQ(player.GetEuqipItem(1), 1401);
+    EXPECT_EQ(player.GetRelicLevel(1401), 2);
+    EXPECT_FALSE(player.IsHeroLevelUpPossible());
+    EXPECT_EQ(player.GetSkillLevel(1, 1), 2);
+    EXPECT_TRUE(player.GetUserData().PURCHASE.empty());
+    EXPECT_TRUE(CanTouch("UIChapter.OnTouchStart"));
+    EXPECT_TRUE(hand.GetWarnings().empty());
+}
+
+TEST(CampaignAim, PrefersTheCrowdThatTheSkillCovers) {
+    const Foe foes[] = {{{-200, 200}}, {{-200, 0}}, {{-200, -200}}, {{80, 0}}, {{200, 0}}};
+    EXPECT_EQ(Aim(kHERO::Blue, 1, foes), engine::Vec2(140, 0));
+    EXPECT_EQ(Aim(kHERO::Purple, 1, foes).x, -200);
+}
+
+}  // namespace
+}  // namespace campaign
