@@ -4,7 +4,6 @@
 #include "engine/scene/binder.h"
 #include "engine/scene/template.h"
 #include "support/game_test.h"
-#include "support/shipped_bundles.h"
 
 namespace {
 
@@ -13,7 +12,7 @@ using TemplatesTest = GameTest;
 
 TEST_F(TemplatesTest, EveryOneNamesOnlyWhatExists) {
     Start();
-    const ShippedBundles bundles("assets");
+    Until("UITitle.OnTouchToStart");  // by then the bundles and the texts are loaded
     const std::filesystem::path resources = ProgramFolder() + "/assets/resources";
 
     for (const auto& file : std::filesystem::recursive_directory_iterator(resources / "Prefabs")) {
