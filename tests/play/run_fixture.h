@@ -95,6 +95,7 @@ protected:
         EXPECT_FALSE(IsActive(screen));
         EXPECT_FALSE(IsActive("HeroUnit"));
         Wait(12);
+        EXPECT_FALSE(CanTouch("UIInGame.OnTouchPause"));
         Tap("UIShop.OnEscapeEvent");
         EXPECT_FALSE(IsActive("UIShop"));
         EXPECT_TRUE(IsActive(screen));

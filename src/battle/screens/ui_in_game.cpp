@@ -72,7 +72,10 @@ void UIInGame::Notify(EnumValue value) {
         case kNOTIFY::WaveStart: return WaveStart();
         case kNOTIFY::ReviveHero: return ReviveHero();
         case kNOTIFY::HideUnit:
-        case kNOTIFY::ShowUnit: return m_RootOfUnit->SetActive(code == kNOTIFY::ShowUnit);
+        case kNOTIFY::ShowUnit:
+            // The buttons go too: giving up the run from under the shop would leave the shop over the lobby.
+            m_RootOfButtons->SetActive(code == kNOTIFY::ShowUnit);
+            return m_RootOfUnit->SetActive(code == kNOTIFY::ShowUnit);
         case kNOTIFY::EnableAutoSkill:
         case kNOTIFY::DisableAutoSkill: return SetAutoUI(code == kNOTIFY::EnableAutoSkill);
     }

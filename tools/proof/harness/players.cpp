@@ -35,7 +35,7 @@ void Add(Rows<T>& rows, T row) {
 void AddItems(UserData& user, const Means& means, Dice& dice) {
     // An empty purse opens screens of its own.
     const auto add = [&](auto code, int most) {
-        Add(user.ITEM, {static_cast<int>(code), dice.OneIn(4) ? 0 : dice.Int(0, most)});
+        Add(user.ITEM, {static_cast<int>(code), dice.OneIn(3) ? 0 : dice.Int(0, most)});
     };
     add(Constants::kITEM_GOLD, means.gold);
     add(Constants::kITEM_GEM, means.gems);

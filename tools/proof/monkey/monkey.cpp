@@ -23,6 +23,7 @@ using playtest::Touchable;
 
 constexpr int kSECOND = Time::kFRAMES_PER_SECOND;
 constexpr float kLONGEST_WAY_HOME = 300;  // seconds
+constexpr float kPATIENT_PAUSE_WEIGHT = 0.02f;
 
 constexpr std::string_view kSTART = "UIChapter.OnTouchStart";
 constexpr std::string_view kPAUSE = "UIInGame.OnTouchPause";
@@ -45,7 +46,7 @@ std::string Describe(Vec2 place) {
 const Monkey::Move Monkey::kMOVES[] = {
     {&Monkey::Touch, 50, 50},      {&Monkey::TouchBlindly, 8, 3}, {&Monkey::TouchInHaste, 12, 8},
     {&Monkey::TouchAndHold, 4, 2}, {&Monkey::Drag, 8, 4},         {&Monkey::TurnWheel, 3, 0},
-    {&Monkey::PressBack, 6, 0},    {&Monkey::LookAway, 2, 0.3f},  {&Monkey::UpsetService, 1.5f, 1},
+    {&Monkey::PressBack, 6, 1},    {&Monkey::LookAway, 2, 0.3f},  {&Monkey::UpsetService, 1.5f, 1},
     {&Monkey::MendServices, 1, 1}, {&Monkey::Watch, 3, 20}};
 
 Monkey::Monkey(playtest::Launch launch, Dice& dice) : m_Launch(std::move(launch)), m_Dice(dice) {
@@ -125,13 +126,15 @@ void Monkey::TakeStepHome() {
 void Monkey::Look() {
     const std::vector<std::string> layersBefore = std::move(m_Seen.layers);
     m_Seen = m_Game.GetState();
+    std::erase(m_Seen.layers, "UIDamage");  // the numbers over a battle, which would fill the diary
     if (m_Seen.layers != layersBefore) Note(fmt::format("frame {}: {}", m_Seen.frame, fmt::join(m_Seen.layers, " ")));
     if (onLook) onLook(m_Seen);
 }
 
 const Touchable* Monkey::ChooseTouchable() {
     const auto weigh = [&](const Touchable& touchable) {
-        if (m_IsPatient && (touchable.handler == kPAUSE || touchable.handler == kGIVE_UP)) return 0.f;
+        if (m_IsPatient && touchable.handler == kGIVE_UP) return 0.f;
+        if (m_IsPatient && touchable.handler == kPAUSE) return kPATIENT_PAUSE_WEIGHT;
         if (m_IsPatient && touchable.handler == kSTART) return 1.f;
         // Twenty slots of a kind together are worth a few buttons, not twenty.
         const auto alike = std::ranges::count(m_Seen.touchable, touchable.handler, &Touchable::handler);

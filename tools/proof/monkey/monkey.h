@@ -10,7 +10,7 @@ namespace proof {
 
 /// Plays with no idea of the rules: touches what can be touched, the more gladly the newer it is, and does all that a
 /// hasty hand, a ringing phone and a bad connection do to a game. Left at that it would give up every run in its first
-/// wave, so it has patient spells, in which it leaves the pause button and the back key alone.
+/// wave, so it has patient spells, in which it seldom pauses and never gives up.
 class Monkey {
 public:
     /// Starts the game.

@@ -83,6 +83,7 @@ struct Survey {
             if (dynamic_cast<Kelvarine::SLayer*>(component)) screens.emplace(component->ClassName());
             for (std::string& handler : playtest::TouchHandlers(*component)) handlers.insert(std::move(handler));
         }
+        screens.erase("UIDamage");  // which the monkey overlooks
     }
 
     TempFolder folder;
