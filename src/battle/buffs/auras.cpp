@@ -38,13 +38,17 @@ bool Aura::Follow() {
     return AdvanceTick(m_Tick, 1);
 }
 
+void BaseBuffAnimatorTrigger::PlayEnding() {
+    m_Animator->SetTrigger(kEND_ANIMATION_TRIGGER);
+}
+
 void BlueBuffSkill2::PhysicsStep() {
     m_Collider->SetEnabled(false);
     if (m_IsDispose || !Follow()) return;
 
     m_IsDispose = SpendSecond(m_Duration);
     m_Collider->SetEnabled(!m_IsDispose);
-    if (m_IsDispose) m_Animator->SetTrigger(kEND_ANIMATION_TRIGGER);
+    if (m_IsDispose) PlayEnding();
 }
 
 void YellowBuffSkill3::PhysicsStep() {

@@ -29,15 +29,24 @@ private:
     BOOST_DESCRIBE_CLASS(Aura, (BaseBuffTrigger), (), (m_Collider), ())
 };
 
-/// The frost around a hero. Its last second ends in melting away, not in a pulse.
-class BlueBuffSkill2 final : public Aura {
-    static constexpr std::string_view kEND_ANIMATION_TRIGGER = "EndAnimation";
+/// An aura that does not just vanish: its animator plays an ending, and disposes it.
+class BaseBuffAnimatorTrigger : public Aura {
+protected:
+    void PlayEnding();
 
-    void PhysicsStep() override;
+private:
+    static constexpr std::string_view kEND_ANIMATION_TRIGGER = "EndAnimation";
 
     engine::Ref<engine::Animator> m_Animator;
 
-    BOOST_DESCRIBE_CLASS(BlueBuffSkill2, (Aura), (), (), (m_Animator))
+    BOOST_DESCRIBE_CLASS(BaseBuffAnimatorTrigger, (Aura), (), (), (m_Animator))
+};
+
+/// The frost around a hero. Its last second ends in melting away, not in a pulse.
+class BlueBuffSkill2 final : public BaseBuffAnimatorTrigger {
+    void PhysicsStep() override;
+
+    BOOST_DESCRIBE_CLASS(BlueBuffSkill2, (BaseBuffAnimatorTrigger), (), (), ())
 };
 
 /// The king's brand on an enemy. It pulses in its last second too.
