@@ -16,11 +16,12 @@ void TapjoyManager::initialization(const std::string& placementName) {
     service.OnContentReady.Subscribe(*this, [this] {
         if (m_IsShowRequest) Offerwall::Get().ShowContent(m_Placement);
     });
-    service.OnContentShown.Subscribe(*this, [] { OnConnect(false); });
-    service.OnContentDismissed.Subscribe(*this, [this] {
+    // The request ends here and not at the dismissal, news of which may come after the next request.
+    service.OnContentShown.Subscribe(*this, [this] {
         m_IsShowRequest = false;
-        Offerwall::Get().RequestBalance();
+        OnConnect(false);
     });
+    service.OnContentDismissed.Subscribe(*this, [] { Offerwall::Get().RequestBalance(); });
     service.OnBalance.Subscribe(*this, std::bind_front(&TapjoyManager::SpendBalance, this));
     service.OnSpendAnswered.Subscribe(*this, std::bind_front(&TapjoyManager::PayOut, this));
 }

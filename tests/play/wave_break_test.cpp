@@ -185,5 +185,19 @@ TEST_F(WaveBreakTest, TheChestStaysOpenWhileItsVideoIsAwaited) {
     EXPECT_TRUE(IsActive("UIBonus"));
 }
 
+TEST_F(WaveBreakTest, APauseInTheFrameOfTheFadeCanBeLeft) {
+    RestartAt(1);
+    WinWave();
+    int framesToFade = 0;
+    for (; !IsActive("UIFade"); ++framesToFade) Step();
+
+    RestartAt(1);
+    WinWave();
+    Step(framesToFade - 1);
+    Back();
+    TapWhenReady("UIPause.OnTouchContinue");
+    Until("UIFade", 0.1f);
+}
+
 }  // namespace
 }  // namespace game

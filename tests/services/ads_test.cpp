@@ -136,5 +136,13 @@ TEST_F(Offerwall, PaysOnlyWhatTheServiceHasLetGoOf) {
     }
 }
 
+TEST_F(Offerwall, OpensAgainBeforeTheLastVisitHasBeenReported) {
+    TapjoyManager::Instance().initialization("Offerwall");
+    Rig(kSERVICE::Offerwall, kCONDITION::Late);
+    Visit("OfferwallSheet.OnDecline");
+    Visit("OfferwallSheet.OnDecline");
+    EXPECT_FALSE(IsWaiting());
+}
+
 }  // namespace
 }  // namespace game

@@ -135,11 +135,13 @@ void UIInGame::GoToNextWave() {
 }
 
 Routine UIInGame::NextWave() {
+    GameManager& screens = GameManager::Instance();
     co_await Seconds{kWALK_OUT_DELAY};
+    // A pause in this very frame would be left beneath a fade that its stopped clock never ends.
+    while (screens.HasKey<UIPause>()) co_await NextFrame{};
     TweenCamera::Instance().EnableMoveCamera(true);
     WalkOut();
 
-    GameManager& screens = GameManager::Instance();
     m_RootOfButtons->SetActive(false);
     screens.Hide<UIStageProgress>();
     screens.Hide<UIInGameTopBar>();

@@ -110,7 +110,8 @@ void Monkey::GoToLobby() {
 void Monkey::TakeStepHome() {
     for (const std::string_view signpost : kSIGNPOSTS) {
         const auto found = std::ranges::find(m_Seen.touchable, signpost, &Touchable::handler);
-        if (found == m_Seen.touchable.end()) continue;
+        // A signpost may lead nowhere for the moment, as the pause button does in the tutorial.
+        if (found == m_Seen.touchable.end() || m_Dice.OneIn(4)) continue;
         Reach(*found);
         return m_Game.Tap(PlaceOf(*found));
     }

@@ -114,7 +114,7 @@ void UIInGameSkillSlot::UpdateCoolDownTime() {
     ++m_CurrentLevel;
     UpdateLevel();
     if (m_IsAuto) return ActuationAutoSkill();
-    if (m_SkillMark) m_SkillMark->UpdateSkill(GetCurrentSkillData());
+    if (const auto skill = GetCurrentSkillData(); skill && m_SkillMark) m_SkillMark->UpdateSkill(skill);
     StartCountdown(GetNextCoolDown());
 }
 
@@ -196,7 +196,7 @@ void UIInGameSkillSlot::OnDrag(Vec2) {
     if (!m_IsTouchSkill) return;
     const bool hasMark = m_SkillMark;
     if (!hasMark) {
-        if (IsPointerOnButton()) return;
+        if (IsPointerOnButton() || !GetCurrentSkillData()) return;
         m_SkillMark = PoolManager::Instance().Pop<SkillMark>(&GetNode());
         m_SkillMark->UpdateSkill(GetCurrentSkillData());
         GameManager::Instance().Notify<UIInGameSkill>(kINGAME_SKILL_NOTIFY::ShowCancelArea);
