@@ -1,4 +1,4 @@
-# Sourced by play.sh and test.sh: the Debian 12 packages that they need, and a way to get the missing ones.
+# Sourced by play.sh, test.sh and prove.sh: the Debian 12 packages that they need, and a way to get the missing ones.
 
 PLAY_PACKAGES=(
     g++ cmake ninja-build ccache mold pkgconf fonts-woowa-bm

@@ -7,7 +7,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/window/window.h"
 #include "playtest/commands.h"
-#include "support/game_test.h"
+#include "support/battle_test.h"
 #include "support/virtual_display.h"
 #include "support/witness.h"
 #include "widgets/label.h"
@@ -117,6 +117,23 @@ TEST_F(PlaytestTest, ARestartKeepsTheFolderAndTheDate) {
     Restart(3600);
     EXPECT_EQ(Preferences::Get().GetInt("visits"), 3);
     EXPECT_EQ(Time::Date() - kFIRST_DATE, 3661'000);
+}
+
+using PlaytestInTheGame = BattleTest;
+
+TEST_F(PlaytestInTheGame, LayersAreScreensAndNotTheirPooledParts) {
+    StartInLobby(kVETERAN);
+    Back();
+    Until("UIPopUpButton.OnTouchButton");
+    EXPECT_EQ(GetState().layers.back(), "UIPopUp");
+    Back();
+
+    EnterBattle(1, 1);
+    BeginWave();
+    Until("UIDamage");
+    const State state = GetState();
+    EXPECT_TRUE(state.HasLayer("UIInGame"));
+    EXPECT_FALSE(state.HasLayer("UIDamage"));
 }
 
 TEST_F(PlaytestTest, AFailedCommandEndsAScriptButNotStandardInput) {

@@ -14,10 +14,20 @@ namespace playtest {
 
 using namespace engine;
 
+namespace {
+
+bool IsScreen(const Component& component) {
+    // These derive from SLayer too, but are pooled parts that come in numbers.
+    const std::string_view name = component.ClassName();
+    return dynamic_cast<const Kelvarine::SLayer*>(&component) && name != "UIDamage" && name != "UIPopUpButton";
+}
+
+}  // namespace
+
 std::vector<std::string> ActiveLayers() {
     std::vector<std::string> names;
     for (const Component* component : Scene::Get().ActiveComponents()) {
-        if (dynamic_cast<const Kelvarine::SLayer*>(component)) names.emplace_back(component->ClassName());
+        if (IsScreen(*component)) names.emplace_back(component->ClassName());
     }
     for (const Node* sheet : Scene::Get().Sheets()) {
         if (sheet && sheet->IsActive()) names.push_back(sheet->Name());

@@ -125,7 +125,7 @@ void Preferences::Load() {
         }
         m_IsLoaded = true;
     } catch (const PreferenceFile::Error& error) {
-        // This session writes nothing, so that what could not be read is not overwritten.
+        // Nothing is written until the next start, so that what could not be read is not overwritten.
         ReportOnce(error.what());
     }
 }
