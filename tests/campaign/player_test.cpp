@@ -31,6 +31,19 @@ TEST_F(CampaignPlayer, TakesTheFirstStageWithinThreeRuns) {
     EXPECT_GT(std::ranges::count_if(waves, isTypical), 6);
 }
 
+TEST_F(CampaignPlayer, LosesWithoutCastingOrWithoutUpgrading) {
+    // The first stage is gentle to whoever casts, so the second must stop a party that has not grown.
+    for (const auto& [style, stage] : {std::pair{kSTYLE::NeverCasts, 1}, {kSTYLE::NeverUpgrades, 2}}) {
+        StartAs(R"({"TUTORIAL": true, "STAGE_NO": )" + std::to_string(stage) + "}");
+        const Diary diary = Play(*this, {.style = style, .patience = 1});
+
+        ASSERT_EQ(diary.failure, "");
+        ASSERT_EQ(diary.runs.size(), 1);
+        EXPECT_FALSE(diary.runs.front().isWon);
+        EXPECT_EQ(diary.runs.front().levelsGained > 0, style == kSTYLE::NeverCasts);
+    }
+}
+
 TEST_F(CampaignPlayer, PutsAllThatItHasEarnedToUse) {
     StartAs(R"({"TUTORIAL": true, "STAGE_NO": 2, "QUEST": {"KILL": [{"ENEMY_INDEX": 201, "KILL_COUNT": 45}]},
         "ITEM": [{"ITEM_CODE": 520, "QTY": 3000}, {"ITEM_CODE": 530, "QTY": 300}, {"ITEM_CODE": 550, "QTY": 1},
