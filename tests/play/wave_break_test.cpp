@@ -186,7 +186,7 @@ TEST_F(WaveBreakTest, TheChestStaysOpenWhileItsVideoIsAwaited) {
 }
 
 TEST_F(WaveBreakTest, APauseInTheFrameOfTheFadeCanBeLeft) {
-    RestartAt(1);
+    StartBattle();
     WinWave();
     int framesToFade = 0;
     for (; !IsActive("UIFade"); ++framesToFade) Step();
