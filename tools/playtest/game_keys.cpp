@@ -14,15 +14,11 @@ namespace playtest {
 
 using namespace engine;
 
-namespace {
-
 bool IsScreen(const Component& component) {
     // These derive from SLayer too, but are pooled parts that come in numbers.
     const std::string_view name = component.ClassName();
     return dynamic_cast<const Kelvarine::SLayer*>(&component) && name != "UIDamage" && name != "UIPopUpButton";
 }
-
-}  // namespace
 
 std::vector<std::string> ActiveLayers() {
     std::vector<std::string> names;

@@ -6,10 +6,15 @@
 
 #include "engine/core/json.h"
 
+namespace engine {
+class Component;
+}
+
 namespace playtest {
 
 // All that playtest knows of this game in particular.
 
+bool IsScreen(const engine::Component& component);
 /// Class names of the active screens, message boxes and sheets.
 std::vector<std::string> ActiveLayers();
 /// Null until it is loaded.

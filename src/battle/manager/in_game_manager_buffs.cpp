@@ -19,6 +19,8 @@ using kIF_TYPE = BuffInfoData::kIF_TYPE;
 using kBUFF_STAT = BuffStatData::kTYPE;
 
 constexpr int kBUFFS_PER_HERO = 5;
+/// Seconds. A row that names neither its event nor a time would fire in every frame, and bury the field in effects.
+constexpr float kSHORTEST_REPEAT = 1;
 
 /// Whether the row's effect is an object that its hero puts on the field.
 bool IsSpell(const BuffInfoData& buff) {
@@ -64,8 +66,10 @@ void InGameManager::ActuationBuff(int heroIndex, int buffIndex, kIF_TYPE type) {
 void InGameManager::AddBuffSkill(std::vector<BuffDelayData>& list, int heroIndex, kIF_TYPE type) const {
     using enum BuffDelayData::kBUFF_DELAY_TYPE;
     const auto addTimer = [&](const Row<BuffInfoData>& row) {
-        if (row)
-            list.push_back({row->INDEX, row->IF_TIME, row->IF_TIME, type == kIF_TYPE::EnterWave ? EnterWave : Repeat});
+        if (!row) return;
+        const bool repeats = type != kIF_TYPE::EnterWave;
+        const float delay = repeats ? std::max(row->IF_TIME, kSHORTEST_REPEAT) : row->IF_TIME;
+        list.push_back({row->INDEX, delay, delay, repeats ? Repeat : EnterWave});
     };
 
     const auto rows = SelectRows(m_ListOfBuffData, &BuffInfoData::IF_TYPE, type);

@@ -12,7 +12,7 @@ std::optional<RelicPrice> FindRelicPrice(int itemCode, int level) {
     const InGameManager& rules = InGameManager::Instance();
     // The table of levels goes on for the grades that rise higher than this one.
     if (!rules.IsRelicLevelUp(itemCode, level)) return {};
-    const auto next = rules.GetRelicLevelUpData(level + 1);
+    const auto next = rules.GetRelicLevelUpData(ClampedAdd(level, 1));
     if (!next) return {};
 
     const auto gold =

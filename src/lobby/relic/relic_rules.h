@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "data/arithmetic.h"
 #include "data/records/item_records.h"
 
 // What the relics' tab lets the player do. Its badge on the tab bar goes by the same rules.
@@ -17,7 +18,7 @@ struct RelicPrice {
 std::optional<RelicPrice> FindRelicPrice(int itemCode, int level);
 /// One copy is the relic itself, and always stays.
 inline int CountSpareCopies(const ItemData& relic) {
-    return relic.QTY - 1;
+    return ClampedSubtract(relic.QTY, 1);
 }
 /// Whether there is a next level, and the player has both the gold and the copies for it.
 bool CanLevelUpRelic(const ItemData& relic);

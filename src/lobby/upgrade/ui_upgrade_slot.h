@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/arithmetic.h"
 #include "data/records/user_data.h"
 #include "framework/core/s_object.h"
 #include "widgets/forward.h"
@@ -27,7 +28,7 @@ public:
     void OnTouchUpgrade();
     void OnTouchShowSkill();
 
-    int GetMaxExp() const { return m_Data->LEVEL + 1; }
+    int GetMaxExp() const { return ClampedAdd(m_Data->LEVEL, 1); }
 
 private:
     static constexpr auto kTUTORIAL_PREFERENCE = "HeroLevelTutorial{0}";

@@ -127,7 +127,6 @@ void Monkey::TakeStepHome() {
 void Monkey::Look() {
     const std::vector<std::string> layersBefore = std::move(m_Seen.layers);
     m_Seen = m_Game.GetState();
-    std::erase(m_Seen.layers, "UIDamage");  // the numbers over a battle, which would fill the diary
     if (m_Seen.layers != layersBefore) Note(fmt::format("frame {}: {}", m_Seen.frame, fmt::join(m_Seen.layers, " ")));
     if (onLook) onLook(m_Seen);
 }

@@ -10,7 +10,7 @@
 #include "engine/draw/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
-#include "framework/core/s_layer.h"
+#include "playtest/game_keys.h"
 #include "playtest/targets.h"
 #include "proof/checks.h"
 #include "proof/harness/players.h"
@@ -80,10 +80,9 @@ struct Survey {
                 Instantiate(path, Node::FindWithTag("UIRoot"));
         }
         for (Component* component : Scene::Get().AllComponents()) {
-            if (dynamic_cast<Kelvarine::SLayer*>(component)) screens.emplace(component->ClassName());
+            if (playtest::IsScreen(*component)) screens.emplace(component->ClassName());
             for (std::string& handler : playtest::TouchHandlers(*component)) handlers.insert(std::move(handler));
         }
-        screens.erase("UIDamage");  // which the monkey overlooks
     }
 
     TempFolder folder;
