@@ -29,8 +29,6 @@ public:
     void Step();
 
     void SetWindowFocus(bool hasFocus);
-    /// False while the window is out of focus or a sheet is up.
-    bool HasFocus() const { return m_HasFocus; }
 
     void Quit() { m_IsQuitting = true; }
     bool IsQuitting() const { return m_IsQuitting; }

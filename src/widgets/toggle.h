@@ -14,8 +14,6 @@ public:
     bool GetValue() const { return value; }
     /// Does not call `onChange`: only the player's click does.
     void SetValue(bool isOn);
-    /// The node that is shown while the toggle is on, if there is one.
-    engine::Node* GetActiveSprite() const { return whenOn; }
 
     void OnClick() override;
 

@@ -17,7 +17,6 @@ public:
 
     const std::string& Name() const { return m_Name; }
     float Length() const;
-    float GetTime() const { return m_Time; }
     /// Drives a playing clip by hand. It takes the pose, fires the events on the way and, from its length on, stops in
     /// this frame's animation step, even at time scale 0.
     void SetTime(float seconds) { m_Time = seconds; }

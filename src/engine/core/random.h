@@ -46,10 +46,6 @@ public:
     /// One element of a list that is not empty.
     static auto& Pick(auto& list) { return list[Int(0, static_cast<int>(std::size(list)) - 1)]; }
 
-    static void Shuffle(auto& list) {
-        for (int i = static_cast<int>(std::size(list)) - 1; i > 0; --i) std::swap(list[i], list[Int(0, i)]);
-    }
-
     /// Bits from the operating system, which no seed repeats: for ids.
     static std::uint64_t Entropy();
 

@@ -48,10 +48,6 @@ void Component::CancelInvoke(std::string_view handler) {
     Scene::Get().GetScheduler().Cancel(*this, handler);
 }
 
-bool Component::IsInvoking(std::string_view handler) const {
-    return Scene::Get().GetScheduler().IsPending(*this, handler);
-}
-
 void Component::NotifyCreate() {
     if (m_IsDying || std::exchange(m_IsCreated, true)) return;
     OnCreate();

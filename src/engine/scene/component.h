@@ -47,7 +47,6 @@ public:
     void Invoke(Action call, float seconds);
     /// Without a name: every delayed call of this component.
     void CancelInvoke(std::string_view handler = {});
-    bool IsInvoking(std::string_view handler = {}) const;
 
     /// Another collider began or ceased to overlap one on this node.
     virtual void OnContactEnter(Collider&) {}

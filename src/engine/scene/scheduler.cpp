@@ -62,10 +62,6 @@ void Scheduler::Cancel(const Component& owner, std::string_view name) {
     }
 }
 
-bool Scheduler::IsPending(const Component& owner, std::string_view name) const {
-    return std::ranges::any_of(m_Calls, [&](const DelayedCall& delayed) { return delayed.Matches(owner, name); });
-}
-
 void Scheduler::Step() {
     // By index: both lists grow while they are walked.
     const Scene& scene = Scene::Get();

@@ -40,7 +40,6 @@ public:
     void Delay(Component& owner, std::string_view name, float seconds, Action call);
     /// An empty name means all of the owner's calls.
     void Cancel(const Component& owner, std::string_view name);
-    bool IsPending(const Component& owner, std::string_view name) const;
 
     void Step();
     /// Frees what has ended. Nothing may be running.
