@@ -4,6 +4,7 @@
 #include "data/constants.h"
 #include "data/data_manager.h"
 #include "engine/core/random.h"
+#include "platform/local/stand_in.h"
 #include "services/iap_manager.h"
 #include "services/services_fixture.h"
 
@@ -91,6 +92,20 @@ TEST_F(StorePurchase, StaysPendingUntilSomebodyGrantsIt) {
     EXPECT_TRUE(IsPending());
     Boot();
     EXPECT_EQ(Gems(), before + Reward());
+}
+
+TEST_F(StorePurchase, KeepsADeliveryThatNoShopRowKnowsPendingAndGrantsNothingForIt) {
+    // Paid for under an earlier version, whose shop still sold it.
+    constexpr auto kPENDING = "LocalStore.Pending";
+    const engine::Json retired = engine::Json::Parse(R"([{"product": "retired", "id": "t1", "time": 5}])").value();
+    m_Launch.beforeStart = [&] { platform::SaveStored(kPENDING, retired); };
+    for (int start = 0; start < 2; ++start) {
+        Boot();
+        m_Launch.beforeStart = nullptr;
+        EXPECT_EQ(platform::LoadStored(kPENDING).Dump(), retired.Dump());
+        EXPECT_EQ(Store().GetPurchasedCount(), 0);
+        EXPECT_FALSE(IsWaiting());
+    }
 }
 
 TEST_F(StorePurchase, GrantsWhatWasPaidForHoweverTheStoreBehaves) {
