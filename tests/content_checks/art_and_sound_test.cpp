@@ -122,7 +122,9 @@ TEST_F(Sounds, EveryNameHasItsClip) {
     }
     ASSERT_FALSE(effects.empty());
     for (const auto& member : kMEMBERS_OF<kSOUND_EFFECT>) effects.emplace_back(member.name);
-    effects.insert(effects.end(), {"HERO2_SKILL_1", "HEROES_ATTACK_1", "HEROES_ATTACK_2"});  // pets and allies
+    // Named by the code: the marks of the Blue and Purple skills, pets and allies.
+    effects.insert(effects.end(),
+                   {"HERO1_SKILL_1", "HERO3_SKILL_1", "HERO2_SKILL_1", "HEROES_ATTACK_1", "HEROES_ATTACK_2"});
 
     StartInLobby();
     GetState();
