@@ -1,6 +1,7 @@
 // Names that the code puts together as it runs. What a template names is checked when that is bound, and the figures'
 // frames in tests/bake.
 
+#include <algorithm>
 #include <filesystem>
 
 #include <fmt/core.h>
@@ -52,13 +53,20 @@ TEST_F(Pictures, ThereIsOneForEveryHeroSkillAbilityTalentAllyAndStage) {
         for (const char* family : {"hero_row", "hero_niche", "tree_sky", "node_skill", "node_buff"}) {
             ExpectIn("Hall", fmt::format("{}_{}", family, hero.INDEX));
         }
+        ExpectIn("Hall", fmt::format("hero_banner_{}_1", hero.INDEX));  // the first frame of its flag
         for (const BuffInfoData& buff : Select(m_Tables.buffs, &BuffInfoData::HERO_INDEX, hero.INDEX)) {
             Expect(&SpriteManager::UpdateBuffIcon, hero.INDEX, buff.INDEX);
         }
     }
+    int mostSkills = 0;
     for (const SkillInfoData& skill : m_Tables.skills) {
         Expect(&SpriteManager::UpdateSkillIcon, skill.HERO_INDEX, skill.INDEX);
         Expect(&SpriteManager::UpdateSkillMark, skill.HERO_INDEX, skill.INDEX);
+        mostSkills = std::max(mostSkills, skill.INDEX);
+    }
+    // The skill button's faces, from an empty charge to the last skill.
+    for (int face = 1; face <= mostSkills + 1; ++face) {
+        for (const char* look : {"bagic", "prs"}) ExpectIn("CommonN", fmt::format("ingame_ui_btn_{}_{}", face, look));
     }
     Expect(&SpriteManager::UpdateAbilityTargetSprite, 0);
     for (const AbilityData& ability : m_Tables.abilities) {
@@ -122,7 +130,9 @@ TEST_F(Sounds, EveryNameHasItsClip) {
     }
     ASSERT_FALSE(effects.empty());
     for (const auto& member : kMEMBERS_OF<kSOUND_EFFECT>) effects.emplace_back(member.name);
-    effects.insert(effects.end(), {"HERO2_SKILL_1", "HEROES_ATTACK_1", "HEROES_ATTACK_2"});  // pets and allies
+    // Named by the code: the marks of the Blue and Purple skills, pets and allies.
+    effects.insert(effects.end(),
+                   {"HERO1_SKILL_1", "HERO3_SKILL_1", "HERO2_SKILL_1", "HEROES_ATTACK_1", "HEROES_ATTACK_2"});
 
     StartInLobby();
     GetState();

@@ -67,7 +67,10 @@ void EnemyUnit::Dead() {
 }
 
 void EnemyUnit::LeaveTombstone() {
-    if (auto* tombstone = PoolManager::Instance().Pop<EnemyTombstone>(&GetNode())) tombstone->SetPanelDepth(GetDepth());
+    // One below the cell's own depth, so that whoever steps onto the cell while the stone stands is drawn over it.
+    if (auto* tombstone = PoolManager::Instance().Pop<EnemyTombstone>(&GetNode())) {
+        tombstone->SetPanelDepth(GetDepth() - 1);
+    }
 }
 
 void EnemyUnit::DropLoot() {

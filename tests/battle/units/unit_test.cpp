@@ -1,4 +1,6 @@
+#include "battle/units/enemy_tombstone.h"
 #include "support/battle_test.h"
+#include "widgets/sprite.h"
 
 namespace game {
 namespace {
@@ -117,6 +119,25 @@ TEST_F(UnitTest, NothingThatComesLateSetsADeadOrPooledUnitGoing) {
     EXPECT_EQ(RunRecord().KILL.at(0)->KILL_COUNT, 1);
     for (const MatrixData cell : {MatrixData{6, HeroColumn()}, {3, 3}, {2, 2}})
         EXPECT_TRUE(BattleGrid().IsMoveAble(cell));
+}
+
+TEST_F(UnitTest, WhoeverStepsOntoAGraveIsDrawnOverIt) {
+    EnemyUnit& enemy = PlaceNeighbour();
+    const MatrixData cell = enemy.GetMatrixData();
+    Kill(enemy);
+    const std::vector<EnemyTombstone*> graves = OnField<EnemyTombstone>();
+    ASSERT_EQ(graves.size(), 1u);
+    m_Hero->AddPath(cell.ROW, cell.COL);
+    ASSERT_EQ(m_Hero->GetMatrixData(), cell);
+
+    // Where the first sprite of each is drawn.
+    const auto order = [](const engine::Node& node) {
+        const widgets::Sprite& sprite = *node.GetComponentsInChildren<widgets::Sprite>().at(0);
+        return engine::DrawOrder::Of(sprite.GetNode(), sprite.depth);
+    };
+    const engine::DrawOrder hero = order(m_Hero->GetNode()), grave = order(graves[0]->GetNode());
+    EXPECT_GT(hero, grave) << "the hero's sheet at depth " << hero.groupDepth << ", the grave's at "
+                           << grave.groupDepth;
 }
 
 TEST_F(UnitTest, AStepWithoutATargetWaits) {
