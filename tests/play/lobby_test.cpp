@@ -9,6 +9,7 @@
 #include "framework/resources/preference_manager.h"
 #include "framework/util/util_manager.h"
 #include "lobby/chapter/ui_chapter_slot.h"
+#include "lobby/display/ui_asset_direction.h"
 #include "lobby/quest/ui_quest_progress.h"
 #include "platform/switchboard.h"
 
@@ -65,6 +66,20 @@ TEST_F(Lobby, SwitchingTheLanguageRestartsInPlaceAndLeavesNothingBehind) {
     TapWhenReady("PurchaseSheet.OnAccept");
     Wait(1);
     EXPECT_EQ(Owned(590), 1);
+}
+
+TEST_F(Lobby, AToastAndCoinsInTheAirGoWithTheOldLanguage) {
+    StartInLobby();
+    const int nodes = GetState().nodes;
+    Tap("UIChapter.OnTouchSetting");
+    TapWhenReady("UISetting.OnTouchService");  // with no store page, a toast says so
+    UIAssetDirection::Play(520);
+    ASSERT_TRUE(IsActive("UIToast") && IsActive("UIAssetDirection"));
+
+    Tap("UISetting.OnTouchLanguage");
+    EXPECT_FALSE(IsActive("UIToast") || IsActive("UIAssetDirection"));
+    EnterLobby();
+    EXPECT_EQ(GetState().nodes, nodes);
 }
 
 TEST_F(Lobby, ASoundSwitchOutlivesQuittingWithTheSettingsOpen) {

@@ -3,6 +3,7 @@
 #include "data/constants.h"
 #include "data/notifications.h"
 #include "engine/scene/register.h"
+#include "engine/scene/scene.h"
 #include "framework/core/game_manager.h"
 #include "framework/core/pool_manager.h"
 #include "framework/popups/ui_network_progress.h"
@@ -26,6 +27,17 @@ namespace {
 using namespace Constants;
 
 constexpr Vec2 kDESIGN_SIZE{720, 1280};
+
+/// Toasts, message boxes and flying coins come from pools and are no screens, so closing the screens leaves them up.
+/// They go back before their pools go, or they would outlive the language they speak.
+void PutBackWhatIsUp() {
+    for (Component* component : Scene::Get().ActiveComponents()) {
+        auto* layer = dynamic_cast<SLayer*>(component);
+        if (dynamic_cast<UIToast*>(layer) || dynamic_cast<UIPopUp*>(layer) || dynamic_cast<UIAssetDirection*>(layer)) {
+            layer->DisposeObject();
+        }
+    }
+}
 
 }  // namespace
 
@@ -78,6 +90,7 @@ void Initialization::Restart() {
         SoundManager::Instance().DisposeObject();
         IAPManager::Instance().DisposeObject();
         BundleManager::Instance().DisposeObject();
+        PutBackWhatIsUp();
         PoolManager::Instance().Clear();
         ReadyToStart();
     });
