@@ -1,3 +1,4 @@
+#include "battle/buffs/auras.h"
 #include "battle/buffs/color_buffs.h"
 #include "battle/effects/field_spells.h"
 #include "battle/effects/probes.h"
@@ -51,6 +52,19 @@ TEST_F(EffectsTest, TheHerosAuraPulsesTwiceAndTheEnemysThreeTimesAlsoWhenReused)
         EXPECT_EQ(TenthsOfBlows(enemy, 4), (std::vector{10, 20, 30}));
     }
     ExpectFieldClears();
+}
+
+TEST_F(EffectsTest, AnAuraTakenAwayInTheMidstOfAPulseStartsAgainWithoutOne) {
+    const EnemyUnit& enemy = PlaceDummy(3, 3);
+    StartColorBuff(Hero(kHERO::Yellow), 3, 10, enemy.GetInstanceID(), {});
+    const auto auras = OnField<YellowBuffSkill3>();
+    ASSERT_EQ(auras.size(), 1u);
+    YellowBuffSkill3& aura = *auras.front();
+    Until([&] { return aura.GetComponent<engine::Collider>()->IsEnabled(); });
+    aura.DisposeObject();  // as the end of a run takes it back
+
+    StartColorBuff(Hero(kHERO::Yellow), 3, 10, enemy.GetInstanceID(), {});
+    EXPECT_EQ(TenthsOfBlows(enemy, 4), (std::vector{10, 20, 30}));
 }
 
 TEST_F(EffectsTest, WhatFollowsAnEnemyDoesNotPassToTheNextOneFromThePool) {
