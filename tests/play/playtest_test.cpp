@@ -22,13 +22,14 @@ class Sampler final : public Component {
     void OnTouchStart() { m_Status->text = "Started"; }
     void OnTouchSound() { m_Status->text = "Switched"; }
     void OnTouchRow() { m_Status->text = "Chosen"; }
+    void OnTouchTab() { m_Status->text = "Tabbed"; }
     void FrameStep() override {
         if (Input::WasBackPressed()) m_Status->text = "Back";
     }
 
     Ref<widgets::Label> m_Status;
 
-    BOOST_DESCRIBE_CLASS(Sampler, (Component), (), (), (m_Status, OnTouchStart, OnTouchSound, OnTouchRow))
+    BOOST_DESCRIBE_CLASS(Sampler, (Component), (), (), (m_Status, OnTouchStart, OnTouchSound, OnTouchRow, OnTouchTab))
 };
 REGISTER_COMPONENT(Sampler);
 
@@ -86,6 +87,8 @@ TEST_F(PlaytestTest, CommandsActOrSayWhyNot) {
         {"release", "", "Started"},
         {"back now", "unexpected", "Started"},
         {"  back\r", "", "Back"},
+        {"tap Sampler.OnTouchTab 0", "", "Back"},
+        {"tap Sampler.OnTouchTab 1", "", "Tabbed"},
         {"tap Sampler.OnTouchRow 3", "", "Chosen"},
         {"until Sampler.OnTouchNothing 1", "gave up after 1 s", "Chosen"},
         {"until Nobody", "no class", "Chosen"},
