@@ -148,6 +148,22 @@ TEST_F(Lobby, BadgesFollowWhatCanBeOpenedOrRaised) {
     EXPECT_TRUE(HasBadge("relics"));
 }
 
+TEST_F(Lobby, ABadgeWaitsOutTheRunAndComesBackWithTheLobby) {
+    StartInLobby(R"({"TUTORIAL": true, "HERO": [{"INDEX": 1}]})");
+    const widgets::Sprite& badge = SpriteOf<UILobbyButton>("heroes_badge");
+    EXPECT_FALSE(badge.IsEnabled());
+    Tap("UIChapter.OnTouchStart");
+    Until("UIInGame.OnTouchPause");
+    Data().AddItem(520, 1'000'000);
+    EXPECT_FALSE(badge.IsEnabled()) << "nothing changes on a hidden lobby";
+
+    Tap("UIInGame.OnTouchPause");
+    TapWhenReady("UIPause.OnTouchLobby");
+    TapWhenReady(kBOX_BUTTON, 0);
+    Until("UIChapter.OnTouchStart");
+    EXPECT_TRUE(badge.IsEnabled());
+}
+
 TEST_F(Lobby, TheQuestButtonIsMarkedWhileARewardWaits) {
     StartInLobby();
     auto& widget = Find<UIQuestProgress>();

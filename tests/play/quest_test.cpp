@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/constants.h"
 #include "data/network_manager.h"
 #include "lobby/quest/ui_quest.h"
@@ -52,6 +54,19 @@ TEST_F(Quests, TheLadderPaysEachEarnedLevelOnce) {
     Reopen();
     EXPECT_EQ(Player().QUEST.OBTAIN_LEVEL, 2);
     for (const auto& level : {ladder[0], ladder[1]}) EXPECT_EQ(Owned(level->REWARD.ITEM_CODE), level->REWARD.QTY);
+}
+
+TEST_F(Quests, TheLastRankStaysTheLastOnceItIsClaimed) {
+    StartInLobby();
+    const int last = Data().GetQuestSubDatas().back()->LEVEL;
+    Player().QUEST.OBTAIN_LEVEL = last - 1;
+    Slay(0, Data().GetCurrentSubData()->TOTAL_KILL_COUNT);
+    Open();
+    EXPECT_TRUE(ShowsText(fmt::format("Slayer Rank {}", last)));
+    Tap("UIQuest.OnTouchReward");
+    Back();
+    EXPECT_TRUE(ShowsText(fmt::format("Slayer Rank {}", last)));
+    EXPECT_FALSE(ShowsText(fmt::format("Slayer Rank {}", last + 1)));
 }
 
 TEST_F(Quests, AHuntCountsFromItsLastClaimAndEndsAtItsLastStep) {

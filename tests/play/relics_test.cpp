@@ -189,6 +189,28 @@ TEST_F(RelicsTest, AChestTellsWhatItHoldsWhileItsMarkIsPressed) {
     EXPECT_FALSE(ShowsText("grade A or S"));
 }
 
+TEST_F(RelicsTest, TheLastRowRisesClearOfTheChosenTab) {
+    const auto edges = [](const Node& node) {
+        return node.World().Bounds(node.GetComponent<widgets::Sprite>()->Area());
+    };
+    StartInLobby();
+    std::map<int, int> relics;  // four rows of four cards, the last one full
+    for (int code = kHERB_POUCH; std::ssize(relics) < 16; ++code) {
+        if (InGameManager::Instance().IsRelicIndex(code)) relics[code] = 1;
+    }
+    StartOwning(relics);
+    const Vec2 middle = Locate(kCARD, 0);
+    for (int notch = 0; notch < 8; ++notch) {
+        Wheel(middle, -1);
+        Wait(0.75f);
+    }
+
+    const float tab = edges(*Find<UILobbyButton>().GetNode().Find("tabs/relics/raised")).max.y;
+    for (const auto* card : Find<UIRelic>().GetNode().GetComponentsInChildren<UIRelicItemSlot>()) {
+        EXPECT_GT(edges(*card->GetNode().Find("card")).min.y, tab) << card->GetItemCode();
+    }
+}
+
 TEST_F(RelicsTest, EveryRelicCanBeScrolledToAndFitsItsPopupInBothLanguages) {
     StartInLobby();
     std::map<int, int> relics;

@@ -79,9 +79,12 @@ void UIQuest::UpdateUI() {
 
 // The sub quest
 
+// The rank being worked for; once every rank is claimed, the last one, as there is no rank beyond it.
 void UIQuest::UpdateTitle() {
-    const int claimed = DataManager::Instance().GetUserData().QUEST.OBTAIN_LEVEL;
-    m_LabelOfCurrentLv->text = BundleText(kTEXT_SUB_QUEST_LEVEL, std::int64_t{claimed} + 1);
+    const DataManager& data = DataManager::Instance();
+    const int claimed = data.GetUserData().QUEST.OBTAIN_LEVEL;
+    m_LabelOfCurrentLv->text =
+        BundleText(kTEXT_SUB_QUEST_LEVEL, std::int64_t{claimed} + (data.GetCurrentSubData() ? 1 : 0));
 }
 
 void UIQuest::UpdateReward() {
