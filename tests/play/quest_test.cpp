@@ -1,5 +1,8 @@
+#include <cstdint>
+
 #include "data/constants.h"
 #include "data/network_manager.h"
+#include "lobby/quest/hunt_step.h"
 #include "lobby/quest/ui_quest.h"
 #include "lobby/quest/ui_quest_progress.h"
 #include "support/lobby_test.h"
@@ -112,6 +115,14 @@ TEST_F(Quests, OnlyBuyingTheDragonHidesItsRow) {
     EXPECT_FALSE(Part("dragon_row").IsActive());
     Reopen();
     EXPECT_EQ(Owned(kRELIC_EVIL_BOSS), 1);
+}
+
+TEST(HuntSteps, ASpoiledKillCountStaysAtTheEndOfItsRange) {
+    const QuestMainData quest{.ENEMY_INDEX = 101, .KILL_COUNT = {{10}, {20}, {30}}};
+    const UserQuestKillData spoiled{.ENEMY_INDEX = 101, .KILL_COUNT = INT64_MIN, .OBTAIN_LEVEL = 2};
+    const auto next = FindNextStep(quest, &spoiled);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(std::pair(next->kills, next->goal), std::pair(INT64_MIN, 30));
 }
 
 }  // namespace
