@@ -2,7 +2,6 @@
 
 #include "data/constants.h"
 #include "data/network_manager.h"
-#include "lobby/quest/hunt_step.h"
 #include "lobby/quest/ui_quest.h"
 #include "lobby/quest/ui_quest_progress.h"
 #include "support/lobby_test.h"
@@ -117,12 +116,14 @@ TEST_F(Quests, OnlyBuyingTheDragonHidesItsRow) {
     EXPECT_EQ(Owned(kRELIC_EVIL_BOSS), 1);
 }
 
-TEST(HuntSteps, ASpoiledKillCountStaysAtTheEndOfItsRange) {
-    const QuestMainData quest{.ENEMY_INDEX = 101, .KILL_COUNT = {{10}, {20}, {30}}};
-    const UserQuestKillData spoiled{.ENEMY_INDEX = 101, .KILL_COUNT = INT64_MIN, .OBTAIN_LEVEL = 2};
-    const auto next = FindNextStep(quest, &spoiled);
-    ASSERT_TRUE(next);
-    EXPECT_EQ(std::pair(next->kills, next->goal), std::pair(INT64_MIN, 30));
+TEST_F(Quests, ASpoiledKillCountIsShownAtTheEndOfItsRange) {
+    StartInLobby();
+    const auto hunt = FindOrAddRow(Player().QUEST.KILL, &UserQuestKillData::ENEMY_INDEX, Hunt(0).ENEMY_INDEX);
+    hunt->KILL_COUNT = INT64_MIN;
+    hunt->OBTAIN_LEVEL = 1;
+    Open();
+    EXPECT_TRUE(ShowsText("Defeat [FFE45E]9223372036854775807[-] more"));
+    EXPECT_TRUE(ShowsText("-9223372036854775808/" + std::to_string(Hunt(0).KILL_COUNT.at(1).COUNT)));
 }
 
 }  // namespace
