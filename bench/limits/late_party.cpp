@@ -1,5 +1,9 @@
 #include "late_party.h"
 
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "battle/manager/in_game_manager.h"
 #include "battle/screens/ui_in_game.h"
 #include "battle/units/hero_unit.h"
@@ -26,15 +30,20 @@ constexpr std::string_view kPLAYER = R"({
                        {"ENEMY_INDEX": 104, "OBTAIN_LEVEL": 5}, {"ENEMY_INDEX": 205, "OBTAIN_LEVEL": 5}]}})";
 constexpr float kDRAGON_PET_ATTACK = 200;
 constexpr int kLEAST_ENEMY_HP = 12000;
+// Seconds. Skills on auto go off at their first charge, so the last bosses would outlast this party by hours.
+constexpr double kLONGEST_WAVE = 600;
 constexpr float kLONGEST_STAGE = 3 * 3600;
 
-/// Heroes never fall, and the enemies of the early stages last as long as those of the late ones.
-void ProlongFight() {
+/// Heroes never fall, and the enemies of the early stages last as long as those of the late ones. A wave that has
+/// been fought for long enough is then ended by the next blow at each enemy.
+void ProlongFight(bool isOverdue) {
     for (BaseUnit* unit : InGameManager::Instance().GetUnits()) {
         if (!unit->IsAlive()) continue;
         BaseUnitData& data = *unit->GetData();
         if (unit->IsUnitType(kUNIT_TYPE::Hero)) data.Hp = data.MaxHp;
-        if (unit->IsUnitType(kUNIT_TYPE::Enemy) && data.MaxHp < kLEAST_ENEMY_HP) data.Hp = data.MaxHp = kLEAST_ENEMY_HP;
+        if (!unit->IsUnitType(kUNIT_TYPE::Enemy)) continue;
+        if (data.MaxHp < kLEAST_ENEMY_HP) data.Hp = data.MaxHp = kLEAST_ENEMY_HP;
+        if (isOverdue) data.Hp = std::min(data.Hp, 1);
     }
 }
 
@@ -68,10 +77,18 @@ void LateParty::PlayStage(int stage, const FrameRunner& run) {
 
     const Action frame = [this] { m_Driver.Step(); };
     const double deadline = Time::Real() + kLONGEST_STAGE;
+    int wave = 0;
+    double waveStart = 0;
     for (const Ref<UIInGame> screen = GameManager::Instance().GetObject<UIInGame>(); screen;) {
-        if (Time::Real() > deadline) throw playtest::Failure("a stage does not end");
+        if (Time::Real() > deadline) {
+            throw playtest::Failure(fmt::format("stage {} does not end in wave {}", stage, wave));
+        }
         if (screen->IsFighting()) {
-            ProlongFight();
+            if (wave != battle.GetCurrentWaveNo()) {
+                wave = battle.GetCurrentWaveNo();
+                waveStart = Time::Real();
+            }
+            ProlongFight(Time::Real() - waveStart > kLONGEST_WAVE);
             run ? run(battle.GetCurrentWaveNo(), frame) : frame();
         } else {
             StepBetweenWaves();

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include <fmt/format.h>
 
 #include "data/constants.h"
@@ -127,6 +129,16 @@ TEST_F(Quests, OnlyBuyingTheDragonHidesItsRow) {
     EXPECT_FALSE(Part("dragon_row").IsActive());
     Reopen();
     EXPECT_EQ(Owned(kRELIC_EVIL_BOSS), 1);
+}
+
+TEST_F(Quests, ASpoiledKillCountIsShownAtTheEndOfItsRange) {
+    StartInLobby();
+    const auto hunt = FindOrAddRow(Player().QUEST.KILL, &UserQuestKillData::ENEMY_INDEX, Hunt(0).ENEMY_INDEX);
+    hunt->KILL_COUNT = INT64_MIN;
+    hunt->OBTAIN_LEVEL = 1;
+    Open();
+    EXPECT_TRUE(ShowsText("Defeat [FFE45E]9223372036854775807[-] more"));
+    EXPECT_TRUE(ShowsText("-9223372036854775808/" + std::to_string(Hunt(0).KILL_COUNT.at(1).COUNT)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/arithmetic.h"
 #include "data/data_manager.h"
 
 namespace game {
@@ -11,7 +12,7 @@ std::optional<HuntStep> FindNextStep(const QuestMainData& quest, const UserQuest
     if (claimed >= std::ssize(quest.KILL_COUNT)) return {};
 
     HuntStep next{.kills = hunt ? hunt->KILL_COUNT : 0, .goal = quest.KILL_COUNT[claimed].COUNT};
-    for (int step = 0; step < claimed; ++step) next.kills -= quest.KILL_COUNT[step].COUNT;
+    for (int step = 0; step < claimed; ++step) next.kills = ClampedSubtract(next.kills, quest.KILL_COUNT[step].COUNT);
     return next;
 }
 

@@ -1,5 +1,6 @@
 #include "lobby/quest/ui_quest.h"
 
+#include "data/arithmetic.h"
 #include "data/constants.h"
 #include "data/data_manager.h"
 #include "data/network_manager.h"
@@ -102,7 +103,8 @@ void UIQuest::UpdateReward() {
     if (isMax) return;
 
     const auto quest = DataManager::Instance().GetCurrentSubData();
-    const std::int64_t killsNeeded = quest->TOTAL_KILL_COUNT - DataManager::Instance().GetTotalKillCount();
+    const std::int64_t killsNeeded =
+        ClampedSubtract<std::int64_t>(quest->TOTAL_KILL_COUNT, DataManager::Instance().GetTotalKillCount());
     m_LabelOfPurpose->text = isReady ? BundleText(kTEXT_REWARD_READY) : BundleText(kTEXT_KILLS_NEEDED, killsNeeded);
     m_LabelOfRewardQty->text = quest->REWARD.QTY > 1 ? Format("x{0}", quest->REWARD.QTY) : "";
 
