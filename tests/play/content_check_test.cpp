@@ -19,10 +19,7 @@ constexpr auto kFAILURE = "could not be loaded";
 class ContentCheck : public LobbyTest, public ContentServer {
 protected:
     ContentCheck() {
-        for (const char* name : {"atlas", "animator", "bg", "scripts", "bgm", "effect"}) {
-            m_Bundles[name] = ReadFile(ProgramFolder() + "/assets/shipped/AOS/" + name).value();
-        }
-        Publish(m_Bundles);
+        Publish(m_Bundles = ShippedSet());
         m_Functions->Post("/onGetServerData", [this](const httplib::Request&, httplib::Response& response) {
             const std::string record = fmt::format(
                 R"({{"PLATFORM":{{"AOS":{{"BUNDLE_VERSION":3,"ESSENTIAL_VERSION":{},"REVIEW_VERSION":{},"URL":"{}"}}}}}})",
