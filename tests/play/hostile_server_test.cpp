@@ -67,6 +67,12 @@ public:
         m_Record = std::move(record);
     }
 
+    /// Or else a body of any kind for that answer.
+    void Record(Stream body) {
+        const std::lock_guard lock(m_RecordMutex);
+        m_RecordStream = std::move(body);
+    }
+
     /// Publishes the shipped set with one bundle changed.
     void PublishBundle(const std::string& name, std::string bytes) {
         m_Bundles[name] = std::move(bytes);
@@ -119,6 +125,7 @@ protected:
         Publish(m_Bundles = ShippedSet());
         m_Functions->Post("/onGetServerData", [this](const httplib::Request&, httplib::Response& response) {
             const std::lock_guard lock(m_RecordMutex);
+            if (m_RecordStream) return m_Functions.SendStream(response, *m_RecordStream);
             response.set_content(Json(Json::Object{{"result", m_Record}}).Dump(), "application/json");
         });
         m_Launch.settings = Json::Object{{"functions_url", m_Functions.Url()}, {"content_url", m_Server.Url("/")}};
@@ -182,6 +189,7 @@ protected:
     Files m_Bundles;
     std::mutex m_RecordMutex;
     std::string m_Record = R"({"PLATFORM":{"AOS":{"BUNDLE_VERSION":3,"ESSENTIAL_VERSION":0,"REVIEW_VERSION":0}}})";
+    std::optional<Stream> m_RecordStream;
     LoopbackServer m_Functions;
 };
 
@@ -203,6 +211,18 @@ using std::chrono::milliseconds;
 
 const HostileCase kCASES[] = {
     {"AnHonestServer", [](HostileServer&) {}, Title},
+    {"AnEndlessServerRecord",
+     [](HostileServer& server) {
+         server.Record(Stream{.head = R"({"result": ")", .fill = Stream::kENDLESS, .announcesLength = false});
+     },
+     Title},
+    {"AServerRecordAByteASecond",
+     [](HostileServer& server) {
+         const std::string record = R"({"PLATFORM":{"AOS":{"BUNDLE_VERSION":3}}})";
+         server.Record(
+             Stream{.head = Json(Json::Object{{"result", record}}).Dump(), .piece = 1, .pause = milliseconds(1000)});
+     },
+     Title},
     {"ATableThatUnpacksToGigabytes",
      [](HostileServer& server) {
          server.PublishBundle("scripts", server.ScriptsWithBomb("HERO_INFO", 4200 * 1000000u));
