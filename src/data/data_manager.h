@@ -129,17 +129,20 @@ public:
 
     // ---- The server record (data_manager_server.cpp)
 
-    /// Takes the server's answer. An empty or malformed one gives false, and the record stays as it was.
+    /// Takes the server's answer. An empty or malformed one gives false, and the record stays as it was; so does one
+    /// whose `BUNDLE_VERSION` is there but is not a whole number from 1 to a million.
     bool SetServerData(std::string_view json);
     /// The server's time when it answered; the device's time now when it has not.
     std::int64_t GetServerDT() const;
     /// Seconds of the layer stack's tick since the server told the time; 0 when it has not.
     double GetSecondsSinceServerDT() const;
+    /// 0 when the record names none.
     int GetBundleVersion() const;
     bool IsReviewVersion() const;
     /// Whether this client must be updated before it may run.
     bool IsOldVersion() const;
-    /// The store page; the `store_url` setting when there is no server record.
+    /// The store page; the `store_url` setting when there is no server record. An address of the record that is not
+    /// http or https is no address.
     std::string GetStoreURL() const;
 
     /// Each `Constants::kVALUE_…` is itself the value in force.

@@ -4,11 +4,16 @@
 #include "engine/core/record.h"
 #include "engine/core/time.h"
 #include "framework/core/game_manager.h"
+#include "framework/util/text_extension.h"
 
 namespace game {
 namespace {
 
 using engine::Json;
+
+/// The highest bundle version that a server record may name. Versions count up one at a time, so this is far out of
+/// reach, and the folder name stays short.
+constexpr std::int64_t kMOST_BUNDLE_VERSION = 1'000'000;
 
 /// The first of the overrides, a list or an object of them, that is meant for this client.
 const Json* FindOverride(const Json& overrides) {
@@ -22,6 +27,13 @@ const Json* FindOverride(const Json& overrides) {
     return nullptr;
 }
 
+/// A bundle version names a folder on the content server and one in the data folder, so it must be a plain count.
+bool IsBundleVersion(const Json& version) {
+    const auto number = version.ToInteger();
+    const bool isWhole = number && (version.IsInteger() || static_cast<double>(*number) == version.AsDouble());
+    return isWhole && *number >= 1 && *number <= kMOST_BUNDLE_VERSION;
+}
+
 }  // namespace
 
 bool DataManager::SetServerData(std::string_view json) {
@@ -31,7 +43,13 @@ bool DataManager::SetServerData(std::string_view json) {
     if (!engine::FromJson(platform, server.PLATFORM)) return false;
 
     engine::FromJson(answer["DT"], server.DT);
-    if (const Json* ours = FindOverride(platform["VERSION"])) engine::FromJson(*ours, server.PLATFORM);
+    const Json* ours = FindOverride(platform["VERSION"]);
+    if (ours) engine::FromJson(*ours, server.PLATFORM);
+
+    // A record without a version sends nobody anywhere; one with a version that is not a count is not trusted at all.
+    const Json* version =
+        ours && ours->Find("BUNDLE_VERSION") ? ours->Find("BUNDLE_VERSION") : platform.Find("BUNDLE_VERSION");
+    if (version && !IsBundleVersion(*version)) return false;
     m_ServerData = std::move(server);
     m_TickOfServerData = Kelvarine::GameManager::Instance().GetTick();
     return true;
@@ -58,7 +76,10 @@ bool DataManager::IsOldVersion() const {
 }
 
 std::string DataManager::GetStoreURL() const {
-    return m_ServerData ? m_ServerData->PLATFORM.URL : engine::Environment::Get().settings["store_url"].AsString();
+    if (!m_ServerData) return engine::Environment::Get().settings["store_url"].AsString();
+    // The server's word is taken for a web page only, never for a script or a file on the device.
+    const std::string& address = m_ServerData->PLATFORM.URL;
+    return Kelvarine::TextExtension::IsWebAddress(address) ? address : "";
 }
 
 }  // namespace game

@@ -90,8 +90,13 @@ public:
     void ReqGetServerData(std::function<void(bool isError)> callback);
     /// Tells the server when the device's advertising id has changed.
     void ReqADID();
-    /// Calls a function of the back end and waits for it. An empty answer, or none in ten seconds, is an error.
-    engine::Routine RequestFunction(std::string function, platform::FunctionArguments dic, FunctionCallback callback);
+    /// What a function must answer with for its answer to count.
+    enum class kANSWER { Any, Text };
+
+    /// Calls a function of the back end and waits for it. An empty answer, one of the wrong kind, or none in ten
+    /// seconds, is an error.
+    engine::Routine RequestFunction(std::string function, platform::FunctionArguments dic, FunctionCallback callback,
+                                    kANSWER expected = kANSWER::Any);
     static bool IsError(const platform::FunctionTask& task);
 
     /// The client that the calls go through: the platform's default one, unless another was set.

@@ -25,11 +25,13 @@ constexpr double kFUNCTION_TIME_OUT = 10;  // seconds
 
 void NetworkManager::ReqGetServerData(std::function<void(bool isError)> callback) {
     GameManager::Instance().Show<UINetworkProgress>();
-    StartRoutine(RequestFunction("onGetServerData", {}, [callback](const std::string& result, bool isError) {
+    const auto answer = [callback](const std::string& result, bool isError) {
         GameManager::Instance().Hide<UINetworkProgress>();
         const bool isAccepted = !isError && DataManager::Instance().SetServerData(result);
         if (callback) callback(!isAccepted);
-    }));
+    };
+    // The record comes as a text; anything else in its place is not the record.
+    StartRoutine(RequestFunction("onGetServerData", {}, answer, kANSWER::Text));
 }
 
 void NetworkManager::ReqADID() {
@@ -45,7 +47,7 @@ void NetworkManager::ReqADID() {
 }
 
 engine::Routine NetworkManager::RequestFunction(std::string function, platform::FunctionArguments dic,
-                                                FunctionCallback callback) {
+                                                FunctionCallback callback, kANSWER expected) {
     const auto task = FunctionsInstance().Call(function, dic);
     const double deadline = engine::Time::Real() + kFUNCTION_TIME_OUT;
     // Even a call that fails at once answers in a later frame, when its caller has finished setting itself up.
@@ -53,7 +55,7 @@ engine::Routine NetworkManager::RequestFunction(std::string function, platform::
         co_await engine::NextFrame{};
     } while (task->state == FunctionTask::kSTATE::Running && engine::Time::Real() < deadline);
 
-    const bool isError = IsError(*task) || task->result.empty();
+    const bool isError = IsError(*task) || task->result.empty() || (expected == kANSWER::Text && !task->isText);
     if (callback) callback(isError ? std::string() : task->result, isError);
 }
 

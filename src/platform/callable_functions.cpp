@@ -20,7 +20,8 @@ FunctionTask ReadAnswer(const WebRequest& request) {
     const Json answer = Json::Parse(request.body).value_or(Json());
     const Json* result = answer.Find("result");
     if (!request.error.empty() || !result) return {FunctionTask::kSTATE::Faulted};
-    return {FunctionTask::kSTATE::Completed, result->IsString() ? result->AsString() : result->Dump()};
+    const bool isText = result->IsString();
+    return {FunctionTask::kSTATE::Completed, isText ? result->AsString() : result->Dump(), isText};
 }
 
 /// Looks at the request once a frame. Letting go of the task lets go of the request, which cancels it.

@@ -17,6 +17,7 @@ struct FunctionTask {
 
     kSTATE state = kSTATE::Running;
     std::string result;  // the answer's data as text, once completed
+    bool isText = true;  // false when the data came as a number, a list or an object, and `result` is its JSON
 };
 
 /// The back end's callable functions.

@@ -70,11 +70,11 @@ TEST_F(Server, TheWaitLayerStaysUpUntilTheAnswerComes) {
     EXPECT_EQ(m_Functions->called, "onGetServerData");
     EXPECT_TRUE(wait.IsRunning());
 
-    *m_Functions->task = {kSTATE::Completed, Answer(R"("URL":"u")")};
+    *m_Functions->task = {kSTATE::Completed, Answer(R"("URL":"https://u.test")")};
     RunSeconds(0.1f);
     EXPECT_EQ(m_Failed, false);
     EXPECT_FALSE(wait.IsRunning());
-    EXPECT_EQ(Data().GetStoreURL(), "u");
+    EXPECT_EQ(Data().GetStoreURL(), "https://u.test");
 }
 
 TEST_F(Server, ABadAnswerOrNoneFailsAndKeepsTheOldRecord) {
@@ -101,6 +101,23 @@ TEST_F(Server, AMissingStorePageKeepsNoResumeAction) {
     Kelvarine::UtilManager::Instance().OpenURL(Data().GetStoreURL(), [&] { hasResumed = true; });
     Kelvarine::GameManager::OnApplicationFocusEvent(true);
     EXPECT_FALSE(hasResumed);
+}
+
+TEST_F(Server, OnlyAWebAddressIsAStorePage) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"https://store.test/game", "https://store.test/game"},
+        {"http://store.test/game?id=5", "http://store.test/game?id=5"},
+        {"javascript:alert(1)", ""},
+        {"file:///etc/passwd", ""},
+        {"", ""},
+        {"https://", ""},
+        {"https://store.test/\nmore", ""},
+        {"mailto:someone@store.test", ""},
+    };
+    for (const auto& [address, storePage] : cases) {
+        ASSERT_TRUE(Data().SetServerData(Answer(R"("URL":)" + engine::Json(address).Dump()))) << address;
+        EXPECT_EQ(Data().GetStoreURL(), storePage) << address;
+    }
 }
 
 TEST_F(Server, TheAdvertisingIdIsSentUntilItIsAccepted) {

@@ -3,6 +3,7 @@
 #include "framework/layout/screen_fit.h"
 #include "framework/layout/ui_tween_alpha.h"
 #include "support/framework_test.h"
+#include "widgets/scroll_view.h"
 #include "widgets/widget.h"
 
 namespace Kelvarine {
@@ -84,6 +85,38 @@ TEST_F(Layout, ParticlesAreClippedOnceTheyAreShownInAScrollView) {
     effect.SetActive(true);
     EXPECT_EQ(particles.WorldClip().value().Size() * kDESIGN_UNITS_PER_WORLD_UNIT, Vec2(720, 640));
     EXPECT_EQ(effect.GetComponent<ParticleClipping>(), nullptr);
+}
+
+TEST_F(Layout, ParticlesAreClippedToTheListWhereverItStands) {
+    const struct {
+        float parentY, listY, centerY, scrolled;
+        float bottom, top;
+    } cases[] = {
+        {0, 320, 0, 0, 0, 640},
+        {0, -320, 0, 0, -640, 0},
+        {-200, 0, 100, 0, -420, 220},
+        {0, 320, 0, 150, 0, 640},
+    };
+    for (const auto& [parentY, listY, centerY, scrolled, bottom, top] : cases) {
+        Node& parent = Build(Format(R"({"name": "screen", "position": [0, {0}]})", parentY));
+        Node& list = Template("inline", *Json::Parse(Format(R"({"name": "list", "position": [0, {0}],
+            "Panel": {"clip": [720, 640], "clipCenter": [0, {1}]}, "ScrollView": {}})",
+                                                            listY, centerY)))
+                         .Instantiate(&parent);
+        list.GetComponent<ScrollView>()->Drag(scrolled);
+        Node& effect = Build(Format(R"({"name": "effect", "active": false,
+            "ParticleSystem": {"atlas": "Common", "frames": "sparkle"},
+            "ParticleClipping": {"m_Renderer": ".", "m_ScrollViewCenter": [0, {0}], "m_ScrollViewSize": [720, 640]}})",
+                                    centerY));
+        effect.SetParent(&list);
+        effect.SetActive(true);
+
+        const Rect clip = effect.GetComponent<ParticleSystem>()->WorldClip().value();
+        EXPECT_NEAR(clip.min.y * kDESIGN_UNITS_PER_WORLD_UNIT, bottom, 0.01f) << listY << " " << scrolled;
+        EXPECT_NEAR(clip.max.y * kDESIGN_UNITS_PER_WORLD_UNIT, top, 0.01f) << listY << " " << scrolled;
+        EXPECT_NEAR(clip.Size().x * kDESIGN_UNITS_PER_WORLD_UNIT, 720, 0.01f);
+        parent.Destroy();
+    }
 }
 
 TEST_F(Layout, AClipsEndReachesTheHandlersOfEndAnimation) {

@@ -108,10 +108,26 @@ TEST_F(Popups, NoticesAreFilteredSortedStackedAndCached) {
 }
 
 TEST_F(Popups, ANoticeCannotNameAFileThatIsNotItsOwn) {
-    EXPECT_EQ(UINotice::GetNoticeLocalPath("http://host/a/../b.png.png?v=2"), m_Folder.Path("b.png"));
-    for (const char* name : {"", ".png", "...png", "..\\up.png", "preferences.db.png", "bundles.png"}) {
+    EXPECT_EQ(UINotice::GetNoticeLocalPath("http://host/a/../b.png.png?v=2"), m_Folder.Path("notices/b.png"));
+    EXPECT_EQ(UINotice::GetNoticeLocalPath(m_Address + "preferences.db.png"), m_Folder.Path("notices/preferences.db"));
+    for (const char* name : {"", ".png", "...png", "..\\up.png"}) {
         EXPECT_EQ(UINotice::GetNoticeLocalPath(m_Address + name), "") << name;
     }
+}
+
+TEST_F(Popups, ANoticeNamedLikeABundleVersionLeavesThatVersionItsFolder) {
+    Serve("3.png", Png(600, 120));
+    const std::vector<NoticeData> notices = {{.IMAGE_PATH = m_Address + "3.png"}};
+    OpenBoard(notices);
+    StepUntil([&] { return !UINotice::IsNewNotice(notices, kNOW); });
+    m_Layers.Pop<UINotice>();
+
+    Publish({});
+    EXPECT_EQ(Check(), kRESULT_TYPE::None);
+    EXPECT_EQ(m_Bundles.GetCachingBundleInfo(3, "AOS"), m_Address + "AOS");
+    m_Bundles.ClearCache(3);
+    EXPECT_EQ(m_Bundles.GetCachingBundleInfo(3, "AOS"), "");
+    EXPECT_FALSE(UINotice::IsNewNotice(notices, kNOW));
 }
 
 TEST_F(Popups, ABoardClosedDuringADownloadLeavesNothingBehind) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <fmt/core.h>
 
 #include "data/constants.h"
@@ -21,13 +23,22 @@ protected:
     ContentCheck() {
         Publish(m_Bundles = ShippedSet());
         m_Functions->Post("/onGetServerData", [this](const httplib::Request&, httplib::Response& response) {
+            const std::lock_guard lock(m_AnswerMutex);
             const std::string record = fmt::format(
-                R"({{"PLATFORM":{{"AOS":{{"BUNDLE_VERSION":3,"ESSENTIAL_VERSION":{},"REVIEW_VERSION":{},"URL":"{}"}}}}}})",
-                m_EssentialVersion.load(), m_ReviewVersion.load(), m_HasStorePage ? "https://store.test/game" : "");
-            response.set_content(Json(Json::Object{{"result", record}}).Dump(), "application/json");
+                R"({{"PLATFORM":{{"AOS":{{"BUNDLE_VERSION":3,"ESSENTIAL_VERSION":{},"REVIEW_VERSION":{},"URL":{}}}}}}})",
+                m_EssentialVersion.load(), m_ReviewVersion.load(), Json(m_StorePage).Dump());
+            const std::string answer = m_Answer.empty() ? Json(Json::Object{{"result", record}}).Dump() : m_Answer;
+            response.set_content(answer, "application/json");
+        });
+        // Anything outside version 3 is a request that no record should have led to.
+        m_Server->Get("/.*", [this](const httplib::Request&, httplib::Response& response) {
+            ++m_StrayRequests;
+            response.status = 404;
         });
         m_Launch.settings = Json::Object{{"functions_url", m_Functions.Url()}, {"content_url", m_Server.Url("/")}};
     }
+    // The server's threads count into the members, so the game is gone before they are.
+    ~ContentCheck() override { Stop(); }
 
     /// A first start, which fills the cache from the shipped bundles, and the beginning of a second.
     void StartAgain() {
@@ -59,9 +70,20 @@ protected:
 
     static bool HasCompletedACheck() { return Kelvarine::PreferenceManager::Instance().HasKey(kPREFERENCE::FirstOpen); }
 
+    /// What the next answers of the server say, in place of the record above.
+    void AnswerWith(std::string answer) {
+        const std::lock_guard lock(m_AnswerMutex);
+        m_Answer = std::move(answer);
+    }
+    void SetStorePage(std::string address) {
+        const std::lock_guard lock(m_AnswerMutex);
+        m_StorePage = std::move(address);
+    }
+
     Files m_Bundles;
-    std::atomic<int> m_EssentialVersion = 0, m_ReviewVersion = 0;
-    std::atomic<bool> m_HasStorePage = true;
+    std::atomic<int> m_EssentialVersion = 0, m_ReviewVersion = 0, m_StrayRequests = 0;
+    std::mutex m_AnswerMutex;
+    std::string m_StorePage = "https://store.test/game", m_Answer;
     LoopbackServer m_Functions;
 };
 
@@ -92,23 +114,44 @@ TEST_F(ContentCheck, ABuildUnderReviewKeepsToTheShippedBundles) {
     EXPECT_EQ(TakeAsked(), Names{});
 }
 
-TEST_F(ContentCheck, AnOutdatedClientIsSentToTheStoreAtEveryReturn) {
+TEST_F(ContentCheck, AnOutdatedClientIsOfferedTheStoreAtEveryReturnAndMayQuit) {
     m_EssentialVersion = Constants::kVERSION_CODE + 1;
     Start();
-    TapWhenReady("LinkSheet.OnDecline");
+    Answer("out of date", kCONFIRM);
     Until("LinkSheet.OnDecline");
     EXPECT_TRUE(ShowsText("store.test/game"));
+    Tap("LinkSheet.OnAccept");
+    Answer("Update", kCONFIRM);
+    Until("LinkSheet.OnDecline");
+    Back();
+    Answer("Quit", kCONFIRM);
     EXPECT_FALSE(HasCompletedACheck());
 
     m_EssentialVersion = 0;
     Tap("LinkSheet.OnDecline");
     EnterLobby();
     EXPECT_TRUE(HasCompletedACheck());
+
+    m_EssentialVersion = Constants::kVERSION_CODE + 1;
+    Restart();
+    Answer("Update", kCANCEL);
+    EXPECT_TRUE(HasQuit());
+}
+
+TEST_F(ContentCheck, OnlyAWebAddressIsTakenForTheStorePage) {
+    m_EssentialVersion = Constants::kVERSION_CODE + 1;
+    for (const char* address : {"javascript:alert(1)", "file:///etc/passwd", ""}) {
+        SetStorePage(address);
+        Start();
+        Answer("Try again", kCONFIRM);
+        Answer("Quit", kCANCEL);
+        EXPECT_TRUE(HasQuit()) << address;
+    }
 }
 
 TEST_F(ContentCheck, AnOutdatedClientWithNoStorePageIsToldSo) {
     m_EssentialVersion = Constants::kVERSION_CODE + 1;
-    m_HasStorePage = false;
+    SetStorePage("");
     Start();
     Answer("out of date", kCONFIRM);
     Answer("out of date", kCANCEL);
@@ -168,6 +211,41 @@ TEST_F(ContentCheck, AManifestWithNoBundlesIsAFailure) {
     StartAgain();
     Answer(kFAILURE, kCANCEL);
     EnterLobby();
+}
+
+TEST_F(ContentCheck, AServerRecordWithAnOddVersionOrNoTextIsAFailedFetch) {
+    const auto record = [](std::string_view version) {
+        return Json(Json::Object{{"result", fmt::format(R"({{"PLATFORM":{{"AOS":{{{}}}}}}})", version)}}).Dump();
+    };
+    const std::string answers[] = {
+        record(R"("BUNDLE_VERSION":"../../")"),
+        record(R"("BUNDLE_VERSION":"3")"),
+        record(R"("BUNDLE_VERSION":1e20)"),
+        record(R"("BUNDLE_VERSION":-1)"),
+        record(R"("BUNDLE_VERSION":0)"),
+        record(R"("BUNDLE_VERSION":2.5)"),
+        record(R"("BUNDLE_VERSION":1000001)"),
+        record(R"("BUNDLE_VERSION":7,"VERSION":[{"VERSION_CODE":16,"BUNDLE_VERSION":null}])"),
+        record(R"("ESSENTIAL_VERSION":0)"),
+        R"({"result":{"PLATFORM":{"AOS":{"BUNDLE_VERSION":3}}}})",
+    };
+    PublishNewStageName();
+    StartInLobby();
+    for (const std::string& answer : answers) {
+        AnswerWith(answer);
+        Restart();
+        EXPECT_NO_THROW(EnterLobby()) << answer;
+        EXPECT_TRUE(ShowsText("Whispering Woods")) << answer;
+        EXPECT_EQ(TakeAsked(), Names{}) << answer;
+        EXPECT_EQ(m_StrayRequests.exchange(0), 0) << answer;
+    }
+    for (const char* folder : {"0", "-1", "3"}) EXPECT_FALSE(std::filesystem::exists(m_Folder.Path(folder))) << folder;
+
+    AnswerWith("");
+    Restart();
+    Answer("MB", kCONFIRM);
+    EnterLobby();
+    EXPECT_TRUE(ShowsText("Shouting Woods"));
 }
 
 }  // namespace

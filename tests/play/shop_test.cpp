@@ -1,7 +1,14 @@
+#include <map>
+
 #include <fmt/format.h>
 
+#include "battle/buffs/auras.h"
+#include "battle/buffs/color_buffs.h"
+#include "battle/effects/status_marks.h"
 #include "battle/manager/in_game_manager.h"
+#include "battle/units/evil_units.h"
 #include "data/constants.h"
+#include "data/data_manager.h"
 #include "lobby/shop/shop_slots.h"
 #include "lobby/shop/ui_shop.h"
 #include "platform/switchboard.h"
@@ -253,6 +260,79 @@ TEST_F(Shop, OverALostBattleItSellsTheGemsForARevivalAndLeadsBack) {
     Tap("UIGameOver.OnTouchSpendGem");
     EXPECT_EQ(Owned(kITEM_GEM), Product(611).REWARD[0].QTY - kVALUE_REVIVE_GEM);
     Until([] { return !Heroes().empty(); }, 5);
+}
+
+TEST_F(Shop, OverALostBattleItLeavesTheUnitsEffectsToGoOnWhereTheyStopped) {
+    StartFight(1, 1,
+               R"({"TUTORIAL": true, "STAGE_NO": 6, "QUEST": {"KILL": [{"ENEMY_INDEX": 101, "OBTAIN_LEVEL": 1}]}})");
+    RemoveEnemies();
+    auto& ally = *Battle().FindUnitOfNotState<EvilUnit>(kSTATE::Dead).at(0);
+    Toughen(ally);
+    ally.GetData()->Attack = 0;
+    // Far apart, so that each is hurt by its own effect only; the last stands within the frost around the ally.
+    EnemyUnit& poisoned = PlaceDummy(0, 1);
+    EnemyUnit& branded = PlaceDummy(0, 5);
+    EnemyUnit& stunned = PlaceDummy(0, 9);
+    EnemyUnit& chilled = PlaceDummy(ally.GetMatrixData().ROW - 1, ally.GetMatrixData().COL);
+    const std::vector<HeroUnit*> heroes = Heroes();
+    KillHeroes();
+    Until("UIGameOver.OnTouchSpendGem");
+
+    // No hero is left to wear a shield or the frost, so the ally does.
+    Battle().PoisonMagic(100, static_cast<int>(kHERO::Green), 0, {poisoned.GetInstanceID()});
+    StartColorBuff(Hero(kHERO::Yellow), 3, 10, branded.GetInstanceID(), {});
+    Battle().ActuationGroggy(5, {stunned.GetInstanceID()});
+    ally.GetData()->ShieldTime = 3;
+    PopOnField<Shield>(ally.GetNode())->UpdateData(&ally, 3);
+    GetPoolObject<Aura>(kPREFAB_BUFF_BLUE_LEVEL_2, Battle().UIRoot())->UpdateData(&ally, 10, 3);
+    for (HeroUnit* hero : heroes) hero->GetData()->Attack = 0;  // for once they are revived
+    const Lease<Poison> poison = OnField<Poison>().at(0);
+    const Lease<Shield> bubble = OnField<Shield>().at(0);
+    const Lease<BlueBuffSkill2> frost = OnField<BlueBuffSkill2>().at(0);
+    const Lease<YellowBuffSkill3> brand = OnField<YellowBuffSkill3>().at(0);
+    const Lease<GroggyDebuff> stars = stunned.GetNode().GetComponentsInChildren<GroggyDebuff>().at(0);
+
+    Tap("UIGameOver.OnTouchSpendGem");
+    Until("UIShop.OnEscapeEvent", 1);
+    Wait(12);
+    Tap("UIShop.OnEscapeEvent");
+    Until("UIGameOver.OnTouchSpendGem", 1);
+    const struct {
+        const char* name;
+        const SObject* follower;
+        const BaseUnit& unit;
+    } followers[] = {{"poison", poison, poisoned},
+                     {"shield", bubble, ally},
+                     {"frost", frost, ally},
+                     {"brand", brand, branded},
+                     {"stars", stars, stunned}};
+    for (const auto& [name, follower, unit] : followers) {
+        EXPECT_TRUE(follower && follower->GetNode().IsActive()) << name;
+        if (follower) {
+            EXPECT_LT(Distance(follower->GetNode().WorldPosition(), unit.GetNode().WorldPosition()), 1e-5f) << name;
+        }
+    }
+    EXPECT_EQ(stunned.GetState(), kSTATE::Groggy);
+
+    Data().AddItem(kITEM_GEM, kVALUE_REVIVE_GEM);
+    Tap("UIGameOver.OnTouchSpendGem");
+    ally.Damage(kTOUGH / 2);
+    std::map<const BaseUnit*, std::vector<int>> tenthsOfBlows;
+    int tenthsOfBubble = 0;
+    for (int frame = 1; frame <= 4 * Time::kFRAMES_PER_SECOND; ++frame) {
+        std::map<const BaseUnit*, int> before;
+        for (const BaseUnit* unit : {&poisoned, &branded, &chilled}) before[unit] = DamageTaken(*unit);
+        Step();
+        for (const auto& [unit, taken] : before) {
+            if (DamageTaken(*unit) > taken) tenthsOfBlows[unit].push_back((frame + 2) / 6);
+        }
+        if (!bubble && !tenthsOfBubble) tenthsOfBubble = (frame + 2) / 6;
+    }
+    EXPECT_EQ(tenthsOfBlows[&poisoned], (std::vector{10, 20, 30}));
+    EXPECT_EQ(tenthsOfBlows[&branded], (std::vector{10, 20, 30}));
+    EXPECT_EQ(tenthsOfBlows[&chilled], (std::vector{10, 20}));
+    EXPECT_EQ(DamageTaken(ally), 0) << "the shield held";
+    EXPECT_NEAR(tenthsOfBubble, 32, 1) << "and burst when its time was up";
 }
 
 }  // namespace

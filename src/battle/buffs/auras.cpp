@@ -30,6 +30,7 @@ void Aura::DisposeObject() {
 }
 
 bool Aura::Follow() {
+    if (IsHiddenWithBattle(m_Target)) return false;
     if (IsGone(m_Target)) {
         DisposeObject();
         return false;

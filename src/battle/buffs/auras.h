@@ -14,7 +14,8 @@ public:
     void DisposeObject() override;
 
 protected:
-    /// Moves onto the unit, and tells whether another second is over. An aura whose unit is gone goes too.
+    /// Moves onto the unit, and tells whether another second is over. An aura whose unit is gone goes too; one whose
+    /// unit is hidden with the battle waits for it.
     bool Follow();
 
     engine::Ref<engine::Collider> m_Collider;

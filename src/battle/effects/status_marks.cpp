@@ -33,6 +33,7 @@ void Shield::DisposeObject() {
 }
 
 void Shield::PhysicsStep() {
+    if (IsHiddenWithBattle(m_Hero)) return;
     if (IsGone(m_Hero)) return DisposeObject();
 
     GetNode().SetWorldPosition(m_Hero->GetNode().WorldPosition());
@@ -61,7 +62,9 @@ void GroggyDebuff::OnEnable() {
 }
 
 void GroggyDebuff::OnDisable() {
-    m_IsNeedReturn = m_Duration >= 0;
+    // An enemy hidden with the whole battle is still stunned when it is shown again, and keeps its stars.
+    const engine::Node* enemy = GetNode().Parent();
+    m_IsNeedReturn = m_Duration >= 0 && !(enemy && enemy->IsActiveSelf());
 }
 
 void Poison::UpdateData(EnemyUnit* target, int damage, float duration) {
@@ -79,7 +82,7 @@ void Poison::DisposeObject() {
 
 void Poison::FrameStep() {
     if (m_Target) GetNode().SetWorldPosition(m_Target->GetNode().WorldPosition());
-    if (!AdvanceTick(m_Tick, 1)) return;
+    if (IsHiddenWithBattle(m_Target) || !AdvanceTick(m_Tick, 1)) return;
     if (IsGone(m_Target)) return DisposeObject();
 
     m_Target->Damage(m_Damage);

@@ -10,7 +10,11 @@ EnemyUnit* GetTouchedEnemy(const engine::Collider& other) {
 }
 
 bool IsGone(const BaseUnit* unit) {
-    return !unit || !unit->IsAlive() || !unit->GetNode().IsActive();
+    return !unit || !unit->IsAlive() || !unit->GetNode().IsActiveSelf();
+}
+
+bool IsHiddenWithBattle(const BaseUnit* unit) {
+    return unit && unit->GetNode().IsActiveSelf() && !unit->GetNode().IsActive();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/draw/particle_system.h"
 #include "engine/scene/register.h"
 #include "framework/core/game_manager.h"
+#include "widgets/panel.h"
 #include "widgets/scroll_view.h"
 
 namespace Kelvarine {
@@ -14,12 +15,14 @@ void ParticleClipping::OnEnable() {
     const ScrollView* view = parent ? parent->GetComponentInParents<ScrollView>() : nullptr;
     if (!view || !m_Renderer) return;
 
-    // In world units, of which the design screen is two high.
+    // In world units, of which the design screen is two high. Across, the effect may use the whole screen; up and
+    // down, the window of the list, which stays put while the list's own node scrolls.
     const Vec2 screen = GameManager::Instance().GameScreenSize;
     const float halfWidth = screen.x / screen.y;
-    const float halfHeight = m_ScrollViewSize.y / screen.y;
-    const float shift = (view->GetNode().LocalPosition().y + m_ScrollViewCenter.y) / screen.y;
-    m_Renderer->SetClipArea(Rect{{-halfWidth, 0.5f * shift - halfHeight}, {halfWidth, halfHeight + 2 * shift}});
+    const Affine& list = view->GetNode().World();
+    const float middle = list.Point({0, view->GetPanel().clipOffset.y + m_ScrollViewCenter.y}).y;
+    const float halfHeight = 0.5f * m_ScrollViewSize.y * Length(list.y);
+    m_Renderer->SetClipArea(Rect{{-halfWidth, middle - halfHeight}, {halfWidth, middle + halfHeight}});
     Destroy();
 }
 

@@ -19,8 +19,8 @@ namespace {
 
 constexpr std::string_view kPLATFORM = "AOS";
 
-/// The cache shares the data folder with the game's own files, whose names begin with these.
-constexpr std::string_view kRESERVED_NAMES[] = {"preferences.", "analytics.", "bundles"};
+/// The cache keeps to a folder of its own, so that no notice takes a name that the game or the bundle cache uses.
+constexpr std::string_view kNOTICE_FOLDER = "/notices/";
 
 }  // namespace
 
@@ -40,8 +40,7 @@ bool UINotice::IsNewNotice(const std::vector<NoticeData>& list, std::int64_t ser
 std::string UINotice::GetNoticeLocalPath(std::string_view imagePath) {
     const std::string file = TextExtension::LastOfSlashString(imagePath);
     const std::string name = file.substr(0, file.rfind(".png"));
-    const bool isReserved = std::ranges::any_of(kRESERVED_NAMES, [&](auto taken) { return name.starts_with(taken); });
-    return IsPlainFileName(name) && !isReserved ? Environment::Get().dataFolder + "/" + name : "";
+    return IsPlainFileName(name) ? Environment::Get().dataFolder + std::string(kNOTICE_FOLDER) + name : "";
 }
 
 void UINotice::UpdateUI(std::vector<NoticeData> list, std::int64_t serverTime) {

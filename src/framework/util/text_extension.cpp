@@ -48,6 +48,17 @@ std::string TextExtension::AppendLastSlash(std::string_view text) {
     return std::string(text) + (text.empty() || text.ends_with('/') ? "" : "/");
 }
 
+bool TextExtension::IsWebAddress(std::string_view text) {
+    const bool isPlain =
+        std::ranges::all_of(text, [](unsigned char character) { return character > ' ' && character != 0x7f; });
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (!text.starts_with(scheme)) continue;
+        const std::string_view rest = text.substr(scheme.size());
+        return isPlain && !rest.empty() && !rest.starts_with('/');
+    }
+    return false;
+}
+
 std::string TextExtension::ToLower(std::string_view text) {
     return ShiftLetters(text, 'A', 'a');
 }

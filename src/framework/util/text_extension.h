@@ -25,6 +25,10 @@ std::string LastOfSlashString(std::string_view text);
 /// An empty text stays empty.
 std::string AppendLastSlash(std::string_view text);
 
+/// Whether the text is an http or https address with a host, and nothing in it that is a space or a control
+/// character.
+bool IsWebAddress(std::string_view text);
+
 /// Of the Latin letters only.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);

@@ -27,6 +27,7 @@ constexpr int kLOCAL_TEXT_OUTDATED = 10112;
 constexpr int kLOCAL_TEXT_TRY_AGAIN = 10113;
 constexpr int kLOCAL_TEXT_PLAY_OFFLINE = 10114;
 constexpr int kLOCAL_TEXT_QUIT = 10115;
+constexpr int kLOCAL_TEXT_UPDATE = 10116;
 
 constexpr auto kPLATFORM = "AOS";
 constexpr auto kBUNDLE_LIST = "BundleData.json";
@@ -76,16 +77,21 @@ void UIValidClient::OnServerData(bool isError) {
     if (!isError && data.IsOldVersion()) return OpenAppStore();
 
     const bool isFirstStart = !PreferenceManager::Instance().HasKey(kPREFERENCE::FirstOpen);
-    if (isError || data.IsReviewVersion() || isFirstStart || ContentAddress().empty()) return CheckLocalBundle();
+    const bool hasBundles = data.GetBundleVersion() > 0 && !ContentAddress().empty();
+    if (isError || data.IsReviewVersion() || isFirstStart || !hasBundles) return CheckLocalBundle();
     CheckServerBundle();
 }
 
+// Whether or not there is a store page to go to, the player may always leave instead.
 void UIValidClient::OpenAppStore() {
     const Action checkAgain = Guard([this] { CheckServerData(); });
     const std::string address = DataManager::Instance().GetStoreURL();
-    if (!address.empty()) return UtilManager::Instance().OpenURL(address, checkAgain);
-
-    PopupManager::Instance().ShowForcedChoice(LocalText(kLOCAL_TEXT_OUTDATED), {kLOCAL_TEXT_TRY_AGAIN, checkAgain},
+    const PopupManager::Answer onward =
+        address.empty() ? PopupManager::Answer{kLOCAL_TEXT_TRY_AGAIN, checkAgain}
+                        : PopupManager::Answer{kLOCAL_TEXT_UPDATE, [address, checkAgain] {
+                                                   UtilManager::Instance().OpenURL(address, checkAgain);
+                                               }};
+    PopupManager::Instance().ShowForcedChoice(LocalText(kLOCAL_TEXT_OUTDATED), onward,
                                               {kLOCAL_TEXT_QUIT, [] { UtilManager::Instance().KillApp(); }});
 }
 

@@ -139,4 +139,24 @@ TEST_F(EffectsTest, AShieldBurstsWhenItsTimeIsUpAndVanishesWithItsHero) {
     EXPECT_FALSE(IsActive("Shield"));
 }
 
+TEST_F(EffectsTest, WhatFollowsAUnitGoesWhenThatUnitIsHiddenItself) {
+    HeroUnit& hero = Hero(kHERO::Blue);
+    EnemyUnit& enemy = PlaceDummy(3, 3);
+    Battle().HeroTemporaryShield(5, {hero.GetInstanceID()});
+    StartColorBuff(hero, 2, 10, 0, {});
+    Battle().PoisonMagic(100, static_cast<int>(kHERO::Green), 0, {enemy.GetInstanceID()});
+    StartColorBuff(Hero(kHERO::Yellow), 3, 10, enemy.GetInstanceID(), {});
+    Battle().ActuationGroggy(5, {enemy.GetInstanceID()});
+
+    // As a hero is who walks out at the end of a wave, and a boss that teleports.
+    hero.Hide();
+    enemy.Hide();
+    Wait(1.1f);
+    enemy.Show();
+    Step();
+    EXPECT_EQ(CountObjectsOnField(), m_AtRest);
+    EXPECT_FALSE(IsActive("GroggyDebuff"));
+    EXPECT_EQ(DamageTaken(enemy), 0);
+}
+
 }  // namespace
