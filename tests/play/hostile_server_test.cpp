@@ -22,8 +22,12 @@ constexpr auto kFAILURE = "could not be loaded";
 constexpr auto kPLAYER = R"({"STAGE_NO": 2, "ITEM": [{"ITEM_CODE": 510, "QTY": 4321}]})";
 /// From the start to the title or to the choice, in the game's own time.
 constexpr float kMOST_SECONDS = 60;
-/// The game's peak, with the test's own sanitizers and servers around it.
+/// The game's peak, with the test's own servers beside it. The sanitizers hold on to freed memory for a while.
+#ifdef __SANITIZE_ADDRESS__
 constexpr double kMOST_MEBIBYTES = 600;
+#else
+constexpr double kMOST_MEBIBYTES = 300;
+#endif
 constexpr std::uint32_t kGIGABYTE = 1000000000;
 
 /// Where a start ends: at the title's button, or at the choice of trying again or playing offline.
