@@ -46,8 +46,10 @@ public:
         if (m_Address.empty()) return std::make_shared<FunctionTask>(FunctionTask{FunctionTask::kSTATE::Faulted});
 
         const auto task = std::make_shared<FunctionTask>();
-        const WebQuery query{
-            m_Address + "/" + EscapeUrl(name), RequestBody(arguments), {"Content-Type: application/json"}};
+        const WebQuery query{m_Address + "/" + EscapeUrl(name),
+                             RequestBody(arguments),
+                             {"Content-Type: application/json"},
+                             kMOST_ANSWER_BYTES};
         Switchboard::Get().Answer(kSERVICE::Functions, [query, watched = std::weak_ptr(task)](bool isWorking) {
             const auto wanted = watched.lock();
             if (!wanted) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@ struct FunctionTask {
 /// The back end's callable functions.
 class CallableFunctions {
 public:
+    /// An answer is a small record: a longer one is a failed call.
+    static constexpr std::size_t kMOST_ANSWER_BYTES = 1 << 20;
+
     /// The client for the `functions_url` setting. With no address set, every call is faulted at once.
     static std::shared_ptr<CallableFunctions> DefaultInstance();
 

@@ -84,6 +84,11 @@ TEST_F(Bundles, EveryFaultIsOneErrorAndTheNextCheckSucceeds) {
              Publish({{"../escaped", set["scripts"]}});
          }},
         {"untrusted certificate", [&] { m_Address = impostor.Url("/AOS/3/"); }},
+        {"list too long",
+         [&] {
+             Serve("BundleData.json", Served("BundleData.json") + std::string(BundleManager::kMOST_LIST_BYTES, ' '));
+         }},
+        {"bundle longer than listed", [&] { Relist("scripts", Md5Hex(set["scripts"]), 10); }},
     };
     for (const auto& [name, arrange] : faults) {
         SCOPED_TRACE(name);
@@ -104,6 +109,19 @@ TEST_F(Bundles, EveryFaultIsOneErrorAndTheNextCheckSucceeds) {
         EXPECT_EQ(Errors(), 0);
         EXPECT_EQ(Rules(), name);
     }
+}
+
+TEST_F(Bundles, ACheckThatHasWaitedTooLongForItsServerGivesUp) {
+    Publish(Set("rules"));
+    // Fast enough for every time-out of the transfer, which would still take twice the check's time.
+    const std::string list = Served("BundleData.json");
+    Serve("BundleData.json", LoopbackServer::Stream{.head = list,
+                                                    .fill = BundleManager::kMOST_LIST_BYTES - list.size(),
+                                                    .piece = 1024,
+                                                    .pause = std::chrono::milliseconds(10)});
+    const double start = Time::Real();
+    EXPECT_EQ(Check(), Error);
+    EXPECT_NEAR(Time::Real() - start, BundleManager::kSERVER_SECONDS, 0.5);
 }
 
 TEST_F(Bundles, ACachedCopyThatWasDamagedIsDroppedAndFetchedAgain) {

@@ -21,10 +21,7 @@ constexpr auto kFAILURE = "could not be loaded";
 class ContentCheck : public LobbyTest, public ContentServer {
 protected:
     ContentCheck() {
-        for (const char* name : {"atlas", "animator", "bg", "scripts", "bgm", "effect"}) {
-            m_Bundles[name] = ReadFile(ProgramFolder() + "/assets/shipped/AOS/" + name).value();
-        }
-        Publish(m_Bundles);
+        Publish(m_Bundles = ShippedSet());
         m_Functions->Post("/onGetServerData", [this](const httplib::Request&, httplib::Response& response) {
             const std::lock_guard lock(m_AnswerMutex);
             const std::string record = fmt::format(

@@ -16,6 +16,7 @@ class ContentServer {
 public:
     using Files = std::map<std::string, std::string>;
     enum class kFAULT { None, NotFound, Cut, Stall };
+    using Stream = LoopbackServer::Stream;
 
     ContentServer() {
         m_Server->Get("/AOS/3/(.*)", [this](const httplib::Request& request, httplib::Response& response) {
@@ -23,7 +24,9 @@ public:
             const std::string name = request.matches[1];
             const kFAULT fault = m_Faults[name];
             m_Asked.push_back(name);
-            if (fault == kFAULT::NotFound || !m_Files.contains(name)) {
+            if (const auto stream = m_Streams.find(name); stream != m_Streams.end()) {
+                m_Server.SendStream(response, stream->second);
+            } else if (fault == kFAULT::NotFound || !m_Files.contains(name)) {
                 response.status = 404;
             } else if (fault == kFAULT::None) {
                 response.set_content(m_Files[name], "application/octet-stream");
@@ -60,6 +63,15 @@ public:
         return entries;
     }
 
+    /// The bundles that the game ships with, by name.
+    static Files ShippedSet() {
+        Files bundles;
+        for (const char* name : {"atlas", "animator", "bg", "scripts", "bgm", "effect"}) {
+            bundles[name] = engine::ReadFile(engine::ProgramFolder() + "/assets/shipped/AOS/" + name).value();
+        }
+        return bundles;
+    }
+
     /// The bytes of a bundle with one asset.
     std::string MakeBundle(const std::string& asset, const std::string& bytes) const {
         return Zip({{Kelvarine::AssetBundleConstants().BundleTargetDirectory + asset, bytes}});
@@ -67,25 +79,39 @@ public:
 
     /// Serves these bundles, by name, with a manifest and a list that fit them, and mends every transfer.
     void Publish(Files bundles, const std::string& manifestName = "AOS") {
-        using namespace engine;
-        Json entries = Json::Array(), sizes;
-        for (const auto& [name, bytes] : bundles) {
-            entries.Add(Json::Object{{"name", name}, {"hash", Md5Hex(bytes)}});
-            sizes.Set(name, bytes.size());
-        }
-        const std::string manifest = Zip({{"manifest.json", Json(Json::Object{{"bundles", entries}}).Dump()}});
-        const Json list =
-            Json::Object{{"MANIFEST_NAME", manifestName}, {"HASH", Md5Hex(manifest)}, {"BUNDLE_SIZE", sizes}};
-        bundles.insert({{manifestName, manifest}, {"BundleData.json", list.Dump()}});
-
+        std::map<std::string, Listed> listed;
+        for (const auto& [name, bytes] : bundles)
+            listed[name] = {engine::Md5Hex(bytes), static_cast<double>(bytes.size())};
         const std::lock_guard lock(m_Mutex);
         m_Files = std::move(bundles);
         m_Faults.clear();
+        m_Streams.clear();
+        m_Listed = std::move(listed);
+        m_ManifestName = manifestName;
+        WriteLists();
+    }
+
+    /// Lists a bundle with another hash and size, whatever is served for it.
+    void Relist(const std::string& name, const std::string& hash, double size) {
+        const std::lock_guard lock(m_Mutex);
+        m_Listed[name] = {hash, size};
+        WriteLists();
+    }
+
+    std::string Served(const std::string& name) {
+        const std::lock_guard lock(m_Mutex);
+        return m_Files[name];
     }
 
     void Serve(const std::string& name, const std::string& bytes) {
         const std::lock_guard lock(m_Mutex);
         m_Files[name] = bytes;
+    }
+
+    /// Sends that body for the name until the next Publish.
+    void Serve(const std::string& name, Stream stream) {
+        const std::lock_guard lock(m_Mutex);
+        m_Streams[name] = std::move(stream);
     }
 
     void Break(const std::string& name, kFAULT fault) {
@@ -99,11 +125,33 @@ public:
     }
 
 private:
+    struct Listed {
+        std::string hash;
+        double size = 0;
+    };
+
+    void WriteLists() {
+        using namespace engine;
+        Json entries = Json::Array(), sizes;
+        for (const auto& [name, listed] : m_Listed) {
+            entries.Add(Json::Object{{"name", name}, {"hash", listed.hash}});
+            sizes.Set(name, listed.size);
+        }
+        const std::string manifest = Zip({{"manifest.json", Json(Json::Object{{"bundles", entries}}).Dump()}});
+        const Json list =
+            Json::Object{{"MANIFEST_NAME", m_ManifestName}, {"HASH", Md5Hex(manifest)}, {"BUNDLE_SIZE", sizes}};
+        m_Files[m_ManifestName] = manifest;
+        m_Files["BundleData.json"] = list.Dump();
+    }
+
     engine::TempFolder m_Drafts;
     // The server's threads use these, so they outlive it.
     std::mutex m_Mutex;
     Files m_Files;
     std::map<std::string, kFAULT> m_Faults;
+    std::map<std::string, Stream> m_Streams;
+    std::map<std::string, Listed> m_Listed;
+    std::string m_ManifestName;
     std::vector<std::string> m_Asked;
 
 protected:

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -12,6 +15,39 @@
 class LoopbackServer {
 public:
     enum class kKIND { Http, SelfSignedHttps };
+
+    /// A body that is made as it goes out, so that it can be endless, huge or slow without the test holding it: the
+    /// head, then `fill` copies of one byte, then the tail, in pieces of `piece` bytes with a pause after each.
+    struct Stream {
+        static constexpr std::uint64_t kENDLESS = UINT64_MAX;
+
+        std::string head;
+        std::uint64_t fill = 0;
+        char fillByte = ' ';
+        std::string tail;
+        bool announcesLength = true;  // or else it goes in chunks, with no Content-Length
+        std::size_t piece = 64 << 10;
+        std::chrono::milliseconds pause{0};
+
+        std::uint64_t Size() const { return fill == kENDLESS ? kENDLESS : head.size() + fill + tail.size(); }
+
+        std::string PieceAt(std::uint64_t offset) const {
+            const std::uint64_t fillEnd = fill == kENDLESS ? kENDLESS : head.size() + fill;
+            std::string bytes;
+            for (std::uint64_t at = offset; bytes.size() < piece && at < Size();) {
+                if (at < head.size()) {
+                    bytes += head[at++];
+                } else if (at < fillEnd) {
+                    const std::uint64_t run = std::min<std::uint64_t>(piece - bytes.size(), fillEnd - at);
+                    bytes.append(run, fillByte);
+                    at += run;
+                } else {
+                    bytes += tail[at++ - fillEnd];
+                }
+            }
+            return bytes;
+        }
+    };
 
     explicit LoopbackServer(kKIND kind = kKIND::Http)
         : m_Server(kind == kKIND::Http ? std::make_unique<httplib::Server>() : MakeSelfSigned()) {
@@ -42,6 +78,28 @@ public:
                                           while (stall && !m_IsStopping) usleep(1000);
                                           return false;
                                       });
+    }
+
+    void SendStream(httplib::Response& response, const Stream& stream) {
+        const auto provide = [this, stream](size_t offset, httplib::DataSink& sink) {
+            if (m_IsStopping || offset >= stream.Size()) {
+                if (!stream.announcesLength) sink.done();
+                return !m_IsStopping;
+            }
+            const std::string piece = stream.PieceAt(offset);
+            if (!sink.write(piece.data(), piece.size())) return false;
+            for (auto slept = std::chrono::milliseconds(0); slept < stream.pause && !m_IsStopping; ++slept) {
+                usleep(1000);
+            }
+            return true;
+        };
+        if (stream.announcesLength) {
+            response.set_content_provider(
+                stream.Size(), "application/octet-stream",
+                [provide](size_t offset, size_t, httplib::DataSink& sink) { return provide(offset, sink); });
+        } else {
+            response.set_chunked_content_provider("application/octet-stream", provide);
+        }
     }
 
 private:

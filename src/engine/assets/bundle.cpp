@@ -1,13 +1,26 @@
 #include "engine/assets/bundle.h"
 
+#include <algorithm>
+
 #include <zip.h>
 
 namespace engine {
+namespace {
+
+std::int64_t CountEntries(zip* archive) {
+    return zip_get_num_entries(archive, 0);
+}
+
+}  // namespace
 
 std::shared_ptr<Bundle> Bundle::Open(std::string bytes) {
     if (bytes.empty()) return nullptr;  // libzip would see an empty archive
     auto bundle = std::make_shared<Bundle>(std::move(bytes));
-    return bundle->m_Archive ? bundle : nullptr;
+    if (!bundle->m_Archive || !bundle->IsWithinBounds()) return nullptr;
+    for (std::int64_t i = 0; i < CountEntries(bundle->m_Archive.get()); ++i) {
+        if (!bundle->ReadEntry(i, nullptr)) return nullptr;
+    }
+    return bundle;
 }
 
 Bundle::Bundle(std::string bytes) : m_Bytes(std::move(bytes)), m_Archive(nullptr, zip_discard) {
@@ -18,7 +31,7 @@ Bundle::Bundle(std::string bytes) : m_Bytes(std::move(bytes)), m_Archive(nullptr
 
 std::vector<std::string> Bundle::Names() const {
     std::vector<std::string> names;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(m_Archive.get(), 0); ++i) {
+    for (zip_int64_t i = 0; i < CountEntries(m_Archive.get()); ++i) {
         if (const char* name = zip_get_name(m_Archive.get(), static_cast<zip_uint64_t>(i), 0)) names.emplace_back(name);
     }
     return names;
@@ -29,18 +42,45 @@ bool Bundle::Contains(const std::string& path) const {
 }
 
 std::optional<std::string> Bundle::Read(const std::string& path) {
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(m_Archive.get(), path.c_str(), 0),
-                                                                 zip_fclose);
-    if (!file) return std::nullopt;
-
-    // Read to the end, whatever size the entry claims: that is where libzip compares the checksum.
+    const zip_int64_t index = zip_name_locate(m_Archive.get(), path.c_str(), 0);
     std::string bytes;
+    if (index < 0 || !ReadEntry(index, &bytes)) return std::nullopt;
+    return bytes;
+}
+
+bool Bundle::IsWithinBounds() const {
+    constexpr zip_uint64_t kSIZES = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE;
+    std::size_t total = 0;
+    for (zip_int64_t i = 0; i < CountEntries(m_Archive.get()); ++i) {
+        zip_stat_t entry;
+        if (zip_stat_index(m_Archive.get(), static_cast<zip_uint64_t>(i), 0, &entry) != 0) return false;
+        if ((entry.valid & kSIZES) != kSIZES || entry.size > kMOST_ENTRY_BYTES) return false;
+        if (entry.size > kRATIO_FROM_BYTES && entry.size / kMOST_RATIO > entry.comp_size) return false;
+        total += entry.size;
+        if (total > kMOST_UNPACKED_BYTES) return false;
+    }
+    return true;
+}
+
+bool Bundle::ReadEntry(std::int64_t index, std::string* bytes) const {
+    zip_stat_t entry;
+    if (zip_stat_index(m_Archive.get(), static_cast<zip_uint64_t>(index), 0, &entry) != 0) return false;
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
+        zip_fopen_index(m_Archive.get(), static_cast<zip_uint64_t>(index), 0), zip_fclose);
+    if (!file) return false;
+
+    // Read to the end, which is where libzip compares the checksum, but never past the size that the entry claims: a
+    // header that understates it would otherwise unpack without end.
+    if (bytes) bytes->reserve(std::min<zip_uint64_t>(entry.size, kMOST_ENTRY_BYTES));
+    zip_uint64_t unpacked = 0;
     char chunk[1 << 14];
     while (const zip_int64_t count = zip_fread(file.get(), chunk, sizeof chunk)) {
-        if (count < 0) return std::nullopt;
-        bytes.append(chunk, static_cast<size_t>(count));
+        if (count < 0) return false;
+        unpacked += static_cast<zip_uint64_t>(count);
+        if (unpacked > entry.size) return false;
+        if (bytes) bytes->append(chunk, static_cast<size_t>(count));
     }
-    return bytes;
+    return unpacked == entry.size;
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/assets/asset_store.h"
 
 struct zip;
@@ -7,9 +10,19 @@ struct zip;
 namespace engine {
 
 /// A zip file of assets. It is held in memory, so the file that it came from may be replaced or removed meanwhile.
+///
+/// Bundles come from servers, so what they unpack to is bounded: no entry is larger than kMOST_ENTRY_BYTES, none above
+/// kRATIO_FROM_BYTES unpacks to more than kMOST_RATIO times its packed size, and the entries together stay within
+/// kMOST_UNPACKED_BYTES. An entry is never read past the size that its header gives.
 class Bundle final : public AssetStore {
 public:
-    /// Null when the bytes are not a zip file.
+    static constexpr std::size_t kMOST_ENTRY_BYTES = 32 << 20;
+    static constexpr std::size_t kMOST_UNPACKED_BYTES = 128 << 20;
+    static constexpr std::size_t kRATIO_FROM_BYTES = 1 << 20;
+    static constexpr std::size_t kMOST_RATIO = 100;
+
+    /// Null when the bytes are not a zip file, or one of its entries passes the bounds or cannot be read whole with
+    /// the right checksum.
     static std::shared_ptr<Bundle> Open(std::string bytes);
 
     explicit Bundle(std::string bytes);
@@ -19,6 +32,10 @@ public:
     std::optional<std::string> Read(const std::string& path) override;
 
 private:
+    bool IsWithinBounds() const;
+    /// Unpacks an entry, into `bytes` unless that is null. False when it is damaged or longer than it says.
+    bool ReadEntry(std::int64_t index, std::string* bytes) const;
+
     std::string m_Bytes;
     std::unique_ptr<zip, void (*)(zip*)> m_Archive;
 };

@@ -52,8 +52,13 @@ bool BundleCache::IsCached(std::string_view name, const BundleHash& hash) const 
     return IsPlainFileName(name) && fs::is_regular_file(FolderOf(name) + hash.Text(), ignored);
 }
 
-std::optional<std::string> BundleCache::Read(std::string_view name, const BundleHash& hash) const {
-    return IsPlainFileName(name) ? ReadFile(FolderOf(name) + hash.Text()) : std::nullopt;
+std::optional<std::string> BundleCache::Read(std::string_view name, const BundleHash& hash,
+                                             std::size_t mostBytes) const {
+    if (!IsPlainFileName(name)) return std::nullopt;
+    const std::string path = FolderOf(name) + hash.Text();
+    std::error_code unreadable;
+    if (fs::file_size(path, unreadable) > mostBytes || unreadable) return std::nullopt;
+    return ReadFile(path);
 }
 
 void BundleCache::Store(std::string_view name, const BundleHash& hash, std::string_view bytes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,7 +40,9 @@ public:
     explicit BundleCache(std::string folder) : m_Folder(std::move(folder)) {}
 
     bool IsCached(std::string_view name, const BundleHash& hash) const;
-    std::optional<std::string> Read(std::string_view name, const BundleHash& hash) const;
+    /// Nothing when the file is missing, or longer than `mostBytes`.
+    std::optional<std::string> Read(std::string_view name, const BundleHash& hash,
+                                    std::size_t mostBytes = SIZE_MAX) const;
 
     /// Keeps the bytes, whole or not at all, and of the name's other versions only the latest. A disk that refuses
     /// them only means that they are fetched again.

@@ -33,6 +33,7 @@ private:
     static int OnConnected(void* transfer, char*, char*, int, int);
 
     curl_off_t Figure(CURLINFO info) const;
+    bool IsTooSlow(float seconds, curl_off_t moved);
     void End(std::string error);
 
     CURLM* m_Multi;
@@ -40,9 +41,14 @@ private:
     curl_slist* m_Headers = nullptr;
     std::weak_ptr<WebRequest> m_Request;
     std::string m_Received;
+    std::size_t m_MostBytes;
+    bool m_IsTooLong = false;
     bool m_IsConnected = false;
     curl_off_t m_BytesMoved = 0;
     float m_QuietSeconds = 0;
+    // The stretch of time over which the pace is measured, and what had moved when it began.
+    float m_PaceSeconds = 0;
+    curl_off_t m_PaceStart = 0;
 };
 
 }  // namespace engine

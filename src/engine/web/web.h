@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,9 +11,14 @@ namespace engine {
 
 /// What to ask of a server: a POST when there is a body, otherwise a GET.
 struct WebQuery {
+    /// What an answer may hold, unless the asker knows better.
+    static constexpr std::size_t kMOST_BYTES = 16 << 20;
+
     std::string url;
     std::optional<std::string> body;   // a URL-encoded form, unless a Content-Type header says otherwise
     std::vector<std::string> headers;  // each as "Name: value"
+    /// A longer answer fails as soon as it passes this, or at once when it announces more; nothing of it is kept.
+    std::size_t mostBytes = kMOST_BYTES;
 };
 
 /// A request under way, and then its answer. It changes only in `Web::Poll`; dropping it cancels the transfer.
@@ -32,6 +38,9 @@ class Web {
 public:
     static constexpr float kCONNECT_SECONDS = 10;
     static constexpr float kSTALL_SECONDS = 20;
+    /// Once connected, a transfer must move this much in every stretch of kSTALL_SECONDS, or it fails: a server that
+    /// trickles its answer out would otherwise hold the player for as long as it pleased.
+    static constexpr std::size_t kSLOWEST_BYTES_PER_SECOND = 2048;
 
     /// The running game's.
     static Web& Get();

@@ -1,5 +1,7 @@
 #include "framework/bundles/bundle_manager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -7,6 +9,7 @@
 #include "engine/core/environment.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/web/web.h"
 #include "framework/bundles/bundle_packets.h"
 #include "framework/packets/packet_manager.h"
@@ -48,7 +51,9 @@ void BundleManager::ReqBundleDataFromServer(std::string_view fileName, bool only
     m_IsLocal = false;
     auto packet = std::make_shared<BytesPacket>(std::bind_front(&BundleManager::ResBundleData, this));
     packet->SetPath(m_URI + std::string(fileName));
+    packet->SetMostBytes(kMOST_LIST_BYTES);
     Enqueue(std::move(packet));
+    StartRoutine(WatchServerTime());
 }
 
 void BundleManager::ReqBundleDataFromLocal(std::string_view fileName, bool onlyNonCacheBundle, ResultAction callback) {
@@ -100,6 +105,7 @@ std::shared_ptr<BundlePacket> BundleManager::MakeManifestPacket(const std::strin
     packet->SetPath(m_URI + bundleName);
     packet->SetHash(hash);
     packet->SetBundleAutoRelease(false);
+    packet->SetMostBytes(MostBytesOf(bundleName));
     return packet;
 }
 
@@ -133,6 +139,7 @@ void BundleManager::AddDownloadPacket(const std::string& bundleName, const Bundl
         });
     packet->SetPath(m_URI + bundleName);
     packet->SetHash(hash);
+    packet->SetMostBytes(MostBytesOf(bundleName));
     m_DownloadPacket.push_back(std::move(packet));
 }
 
@@ -141,6 +148,7 @@ void BundleManager::AddLoadPacket(const std::string& bundleName, const std::stri
     packet->SetPath(url);
     packet->SetHash(hash);
     packet->SetBundleAutoRelease(false);
+    packet->SetMostBytes(MostBytesOf(bundleName));
     m_LoadPacket.push_back(std::move(packet));
 }
 
@@ -229,6 +237,28 @@ void BundleManager::DisposePacket() {
     for (const auto& packet : std::exchange(m_StartedPackets, {})) packet->DisposePacket();
     m_DownloadPacket.clear();
     m_LoadPacket.clear();
+}
+
+std::size_t BundleManager::MostBytesOf(const std::string& bundleName) const {
+    const auto size = m_BundleData.BUNDLE_SIZE.find(bundleName);
+    if (size == m_BundleData.BUNDLE_SIZE.end()) return kMOST_BUNDLE_BYTES;
+    // Also a size that is no number at all: a bundle of no bytes cannot be opened.
+    const double bytes = std::isnan(size->second) ? 0 : size->second;
+    return static_cast<std::size_t>(std::clamp(bytes, 0.0, static_cast<double>(kMOST_BUNDLE_BYTES)));
+}
+
+bool BundleManager::IsWaitingForServer() const {
+    return std::ranges::any_of(m_StartedPackets, [](const auto& packet) { return !packet->IsDisposed(); });
+}
+
+// Each transfer has its own time-outs, but a server that answers just fast enough could still hold the player for as
+// long as it pleased: a list, a manifest and a few bundles, each a little short of too slow.
+Routine BundleManager::WatchServerTime() {
+    for (float seconds = 0; seconds < kSERVER_SECONDS; co_await NextFrame{}) {
+        if (IsWaitingForServer()) seconds += Time::RealDelta();
+    }
+    Log::Warning("bundle check: The server took too long");
+    ResError();
 }
 
 void BundleManager::Report(kRESULT_TYPE result) const {

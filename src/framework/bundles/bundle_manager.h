@@ -30,8 +30,15 @@ std::string ToBundleName(std::string_view name);
 ///
 /// A check reads the list and the manifest, and reports what is missing. The caller then starts the downloads and,
 /// when each has been reported, the loads. An Error is the last report of its check; a new check starts from nothing.
+///
+/// A server is not trusted to be sane: the list may be kMOST_LIST_BYTES long, a bundle as long as the list says and
+/// never more than kMOST_BUNDLE_BYTES, and a check that has waited kSERVER_SECONDS for its server in all gives up.
 class BundleManager final : public SingletonGameObject<BundleManager> {
 public:
+    static constexpr std::size_t kMOST_LIST_BYTES = 1 << 20;
+    static constexpr std::size_t kMOST_BUNDLE_BYTES = 64 << 20;
+    static constexpr float kSERVER_SECONDS = 45;
+
     enum class kRESULT_TYPE { None, NeedToAll, NeedToPart, ProceedToTheNext, Error };
     BOOST_DESCRIBE_NESTED_ENUM(kRESULT_TYPE, None, NeedToAll, NeedToPart, ProceedToTheNext, Error)
     using ResultAction = std::function<void(kRESULT_TYPE)>;
@@ -93,6 +100,11 @@ private:
     void EnqueueInReverse(Packets& pending, const ProgressHandler& progress);
     Routine RunFromLocal(std::shared_ptr<BundlePacket> packet);
     Routine RunAllFromLocal(Packets& pending, ProgressHandler progress);
+
+    /// What the list allows a bundle's file: the size that it gives, or the most that any may have.
+    std::size_t MostBytesOf(const std::string& bundleName) const;
+    bool IsWaitingForServer() const;
+    Routine WatchServerTime();
 
     void Report(kRESULT_TYPE result) const;
     void ResError();

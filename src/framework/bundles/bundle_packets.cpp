@@ -32,7 +32,8 @@ Routine BundlePacket::Fetch(bool isLocal) {
 
     if (cache.IsCached(m_BundleName, m_Hash)) {
         co_await NextFrame{};  // one bundle to a frame, and no answer before the asker has returned
-        bundle = OpenIfSound(cache.Read(m_BundleName, m_Hash).value_or(""), !isLocal);
+        // Also one that an older game let in whatever its length.
+        bundle = OpenIfSound(cache.Read(m_BundleName, m_Hash, GetMostBytes()).value_or(""), !isLocal);
         if (!bundle) cache.DropAllVersions(m_BundleName);
         InvokeProgress(1);
     } else {

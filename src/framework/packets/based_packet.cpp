@@ -15,6 +15,7 @@ void BasedPacket::DisposePacket() {
 }
 
 Routine BasedPacket::Transfer(WebQuery query, std::shared_ptr<const WebRequest>& answer) {
+    if (m_MostBytes) query.mostBytes = *m_MostBytes;
     if (!m_IsDisposed) answer = Web::Get().Send(std::move(query));
     while (!m_IsDisposed) {
         InvokeProgress(answer->progress);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/event.h"
@@ -27,15 +30,19 @@ public:
     const std::string& GetPath() const { return m_Path; }
     void SetProgressCallback(ProgressHandler handler) { m_OnProgress = std::move(handler); }
     void InvokeProgress(float progress) const;
+    /// The longest answer that the packet takes from a server, in place of the usual one; a longer one is an error.
+    void SetMostBytes(std::size_t mostBytes) { m_MostBytes = mostBytes; }
 
     /// Performs the packet, and calls `completion` at the very end, whatever the outcome.
     virtual Routine Execute(Action completion) = 0;
 
     /// Forgets the handlers. With nobody left to tell, a transfer under way is given up and a queued one never starts.
     virtual void DisposePacket();
+    /// Done with, or given up.
+    bool IsDisposed() const { return m_IsDisposed; }
 
 protected:
-    bool IsDisposed() const { return m_IsDisposed; }
+    std::size_t GetMostBytes() const { return m_MostBytes.value_or(SIZE_MAX); }
 
     /// Sends the request and reports its progress each frame until it is done. Leaves the outcome in `answer`.
     Routine Transfer(WebQuery query, std::shared_ptr<const WebRequest>& answer);
@@ -44,6 +51,7 @@ protected:
     std::string m_Path;
 
 private:
+    std::optional<std::size_t> m_MostBytes;
     bool m_IsDisposed = false;
 };
 

@@ -25,6 +25,13 @@ protected:
         return *request;
     }
 
+    /// Polls for a minute of frames at most.
+    WebRequest FetchForAMinute(WebQuery query) {
+        const auto request = m_Web.Send(std::move(query));
+        for (int frames = 0; !request->isDone && frames < 60 * 60; ++frames) m_Web.Poll(kFRAME);
+        return *request;
+    }
+
     /// Frame time that passes before the request gives up.
     float SecondsToFail(const WebRequest& request) {
         m_Web.SetPatience(0);
@@ -73,6 +80,39 @@ TEST_F(WebTest, ShowsProgressAndGivesUpAfterTwentySilentSeconds) {
     while (request->progress == 0 && !request->isDone) m_Web.Poll(kFRAME);
     EXPECT_EQ(request->progress, 0.5f);
     EXPECT_NEAR(SecondsToFail(*request), 20, 0.1);
+}
+
+TEST_F(WebTest, AnAnswerFailsAsSoonAsItPassesItsCeilingAndNothingOfItIsKept) {
+    using Stream = LoopbackServer::Stream;
+    const std::pair<std::string, Stream> bodies[] = {
+        {"/exact", {.fill = 1000}},
+        {"/announced", {.fill = 200 << 20}},
+        {"/endless", {.fill = Stream::kENDLESS, .announcesLength = false}},
+    };
+    for (const auto& [path, body] : bodies) {
+        m_Server->Get(path, [&, body](const auto&, auto& response) { m_Server.SendStream(response, body); });
+    }
+
+    EXPECT_EQ(FetchForAMinute({m_Server.Url("/exact"), {}, {}, 1000}).body.size(), 1000);
+    for (const std::string path : {"/exact", "/announced", "/endless"}) {
+        const WebRequest answer = FetchForAMinute({m_Server.Url(path), {}, {}, 999});
+        EXPECT_TRUE(answer.isDone) << path;
+        EXPECT_EQ(answer.error, "The answer is longer than 999 bytes") << path;
+        EXPECT_EQ(answer.body, "") << path;
+    }
+}
+
+TEST_F(WebTest, GivesUpOnAServerThatTricklesItsAnswer) {
+    m_Server->Get("/trickle", [&](const auto&, auto& response) {
+        m_Server.SendStream(response, {.fill = 1 << 20, .piece = 1, .pause = std::chrono::milliseconds(1)});
+    });
+    // Each frame waits a millisecond for the server, which is enough for a byte: never quiet, always too slow.
+    m_Web.SetPatience(0.001f);
+    const auto request = m_Web.Send({m_Server.Url("/trickle")});
+    int frames = 0;
+    for (; !request->isDone && frames < 60 * 60; ++frames) m_Web.Poll(kFRAME);
+    EXPECT_EQ(request->error, "The server is too slow");
+    EXPECT_NEAR(frames * kFRAME, Web::kSTALL_SECONDS, 0.1);
 }
 
 TEST_F(WebTest, GivesUpAfterTenSecondsWithoutAConnection) {

@@ -1,0 +1,297 @@
+#include <fstream>
+
+#include <fmt/core.h>
+#include <openssl/evp.h>
+#include <sys/resource.h>
+
+#include "framework/bundles/bundle_manager.h"
+#include "support/content_server.h"
+#include "support/lobby_test.h"
+#include "support/zip_writer.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using Stream = LoopbackServer::Stream;
+
+constexpr auto kBOX_BUTTON = "UIPopUpButton.OnTouchButton";
+constexpr int kCONFIRM = 0, kPLAY_OFFLINE = 1;
+constexpr auto kQUESTION = "MB";
+constexpr auto kFAILURE = "could not be loaded";
+constexpr auto kPLAYER = R"({"STAGE_NO": 2, "ITEM": [{"ITEM_CODE": 510, "QTY": 4321}]})";
+/// From the start to the title or to the choice, in the game's own time.
+constexpr float kMOST_SECONDS = 60;
+/// The game's peak, with the test's own servers beside it. The sanitizers hold on to freed memory for a while.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kMOST_MEBIBYTES = 600;
+#else
+constexpr double kMOST_MEBIBYTES = 300;
+#endif
+constexpr std::uint32_t kGIGABYTE = 1000000000;
+
+/// Where a start ends: at the title's button, or at the choice of trying again or playing offline.
+enum class kEND { Title, Choice };
+
+/// The peak of the process's memory since the last Reset, in MiB.
+class PeakMemory {
+public:
+    static void Reset() { std::ofstream("/proc/self/clear_refs") << "5"; }
+    static double Mebibytes() {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+        }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return static_cast<double>(usage.ru_maxrss) / 1024;
+    }
+};
+
+class HostileServer;
+
+/// One way for a server to be hostile. The game has had one good start with what it ships with; then the server is
+/// arranged so, and the next two starts must each end there.
+struct HostileCase {
+    std::string name;
+    std::function<void(HostileServer&)> arrange;
+    kEND end = kEND::Choice;
+};
+
+void PrintTo(const HostileCase& hostile, std::ostream* out) {
+    *out << hostile.name;
+}
+
+/// The game beside a content server and a function server that it cannot trust.
+class HostileServer : public LobbyTest, public ContentServer, public testing::WithParamInterface<HostileCase> {
+public:
+    /// The answer of onGetServerData, as the text that the function returns.
+    void Record(std::string record) {
+        const std::lock_guard lock(m_RecordMutex);
+        m_Record = std::move(record);
+    }
+
+    /// Or else a body of any kind for that answer.
+    void Record(Stream body) {
+        const std::lock_guard lock(m_RecordMutex);
+        m_RecordStream = std::move(body);
+    }
+
+    /// Publishes the shipped set with one bundle changed.
+    void PublishBundle(const std::string& name, std::string bytes) {
+        m_Bundles[name] = std::move(bytes);
+        Publish(m_Bundles);
+    }
+
+    /// Publishes the scripts with one of their tables written anew.
+    void PublishTable(const std::string& table, const std::string& json) {
+        Files entries = Unzip(m_Bundles["scripts"]);
+        entries.at(TablePath(table)) = json;
+        PublishBundle("scripts", Zip(entries));
+    }
+
+    /// The scripts, with one table that unpacks to that many zero bytes.
+    std::string ScriptsWithBomb(const std::string& table, std::uint32_t unpacked) {
+        ZipWriter zip;
+        for (const auto& [path, bytes] : Unzip(m_Bundles["scripts"])) {
+            if (path != TablePath(table)) zip.AddStored(path, bytes);
+        }
+        zip.AddZeros(TablePath(table), unpacked);
+        return zip.Finish();
+    }
+
+    /// Serves a manifest that unpacks to that many zero bytes, with a list that gives its hash.
+    void ServeManifestBomb(std::uint32_t unpacked) {
+        ZipWriter zip;
+        zip.AddZeros("manifest.json", unpacked);
+        const std::string manifest = zip.Finish();
+        Json list = Json::Parse(Served("BundleData.json")).value();
+        list.Set("HASH", Md5Hex(manifest));
+        Serve("AOS", manifest);
+        Serve("BundleData.json", list.Dump());
+    }
+
+    /// Serves a body for a bundle, and lists it with the body's own hash and the size given.
+    void ServeBundle(const std::string& name, const Stream& body, double listedSize) {
+        Relist(name, Md5Of(body), listedSize);
+        Serve(name, body);
+    }
+
+    /// As an older game would have left it: in the cache, under its own hash.
+    void PlantInCache(const std::string& name, const std::string& bytes) {
+        ASSERT_TRUE(WriteFile(m_Folder.Path("bundles/" + name + "/" + Md5Hex(bytes)), bytes));
+    }
+
+    std::string Shipped(const std::string& name) { return m_Bundles.at(name); }
+
+protected:
+    HostileServer() {
+        Publish(m_Bundles = ShippedSet());
+        m_Functions->Post("/onGetServerData", [this](const httplib::Request&, httplib::Response& response) {
+            const std::lock_guard lock(m_RecordMutex);
+            if (m_RecordStream) return m_Functions.SendStream(response, *m_RecordStream);
+            response.set_content(Json(Json::Object{{"result", m_Record}}).Dump(), "application/json");
+        });
+        m_Launch.settings = Json::Object{{"functions_url", m_Functions.Url()}, {"content_url", m_Server.Url("/")}};
+    }
+
+    /// Runs frames until the title or the choice, agreeing to a download on the way, and tells which it was.
+    kEND StartAndWatch(const std::string& which) {
+        PeakMemory::Reset();
+        const double start = Time::Real();
+        const auto began = std::chrono::steady_clock::now();
+        std::optional<kEND> end;
+        Until(
+            [&] {
+                if (CanTouch("UITitle.OnTouchToStart")) {
+                    end = kEND::Title;
+                } else if (CanTouch(kBOX_BUTTON) && ShowsText(kQUESTION)) {
+                    Tap(kBOX_BUTTON, kCONFIRM);
+                } else if (CanTouch(kBOX_BUTTON) && ShowsText(kFAILURE)) {
+                    end = kEND::Choice;
+                }
+                return end.has_value();
+            },
+            kMOST_SECONDS);
+
+        const double seconds = Time::Real() - start;
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
+        const double peak = PeakMemory::Mebibytes();
+        fmt::print("[ figures  ] {}, {}: {} after {:.1f} s of game time ({:.1f} s on the clock), peak {:.0f} MiB\n",
+                   GetParam().name, which, *end == kEND::Title ? "title" : "choice", seconds, wall.count(), peak);
+        EXPECT_LT(peak, kMOST_MEBIBYTES) << which;
+        return *end;
+    }
+
+    /// From the title or the choice, to the lobby with the shipped bundles if need be.
+    void GoOnToTheLobby() {
+        if (CanTouch(kBOX_BUTTON)) Tap(kBOX_BUTTON, kPLAY_OFFLINE);
+        EnterLobby();
+    }
+
+    static std::string TablePath(const std::string& table) {
+        return Kelvarine::AssetBundleConstants().BundleTargetDirectory + "Scripts/" + table + ".json";
+    }
+
+    static std::string Md5Of(const Stream& body) {
+        const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+        EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr);
+        EVP_DigestUpdate(context.get(), body.head.data(), body.head.size());
+        const std::string fill(1 << 20, body.fillByte);
+        for (std::uint64_t left = body.fill; left > 0; left -= std::min<std::uint64_t>(left, fill.size())) {
+            EVP_DigestUpdate(context.get(), fill.data(), std::min<std::uint64_t>(left, fill.size()));
+        }
+        EVP_DigestUpdate(context.get(), body.tail.data(), body.tail.size());
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int size = 0;
+        EVP_DigestFinal_ex(context.get(), digest, &size);
+        std::string hex;
+        for (unsigned int i = 0; i < size; ++i) hex += fmt::format("{:02x}", digest[i]);
+        return hex;
+    }
+
+    Files m_Bundles;
+    std::mutex m_RecordMutex;
+    std::string m_Record = R"({"PLATFORM":{"AOS":{"BUNDLE_VERSION":3,"ESSENTIAL_VERSION":0,"REVIEW_VERSION":0}}})";
+    std::optional<Stream> m_RecordStream;
+    LoopbackServer m_Functions;
+};
+
+TEST_P(HostileServer, EveryStartEndsSoonWithLittleMemoryAndThePlayerIntact) {
+    StartInLobby(kPLAYER);
+    const Json player = GetState().player;
+    GetParam().arrange(*this);
+
+    for (const char* which : {"the start", "the start after it"}) {
+        Restart();
+        EXPECT_EQ(StartAndWatch(which), GetParam().end) << which;
+        GoOnToTheLobby();
+        EXPECT_EQ(GetState().player.Dump(), player.Dump()) << which;
+    }
+}
+
+using enum kEND;
+using std::chrono::milliseconds;
+
+const HostileCase kCASES[] = {
+    {"AnHonestServer", [](HostileServer&) {}, Title},
+    {"AnEndlessServerRecord",
+     [](HostileServer& server) {
+         server.Record(Stream{.head = R"({"result": ")", .fill = Stream::kENDLESS, .announcesLength = false});
+     },
+     Title},
+    {"AServerRecordAByteASecond",
+     [](HostileServer& server) {
+         const std::string record = R"({"PLATFORM":{"AOS":{"BUNDLE_VERSION":3}}})";
+         server.Record(
+             Stream{.head = Json(Json::Object{{"result", record}}).Dump(), .piece = 1, .pause = milliseconds(1000)});
+     },
+     Title},
+    {"ATableThatUnpacksToGigabytes",
+     [](HostileServer& server) {
+         server.PublishBundle("scripts", server.ScriptsWithBomb("HERO_INFO", 4200 * 1000000u));
+     }},
+    {"ATableThatUnpacksToGigabytesInTheCache",
+     [](HostileServer& server) {
+         const std::string bomb = server.ScriptsWithBomb("HERO_INFO", 4200 * 1000000u);
+         server.PublishBundle("scripts", bomb);
+         server.PlantInCache("scripts", bomb);
+     }},
+    {"ATableThatUnpacksToTwoGigabytes",
+     [](HostileServer& server) {
+         server.PublishBundle("scripts", server.ScriptsWithBomb("HERO_INFO", 2 * kGIGABYTE));
+     }},
+    {"AManifestThatUnpacksToTwoGigabytes", [](HostileServer& server) { server.ServeManifestBomb(2 * kGIGABYTE); }},
+    {"AnEndlessListWithNoLength",
+     [](HostileServer& server) {
+         server.Serve(
+             "BundleData.json",
+             Stream{.head = server.Served("BundleData.json"), .fill = Stream::kENDLESS, .announcesLength = false});
+     }},
+    {"AListOfTwoHundredMegabytes",
+     [](HostileServer& server) {
+         server.Serve("BundleData.json", Stream{.head = server.Served("BundleData.json"), .fill = 200000000});
+     }},
+    {"ABundleFarLongerThanListed",
+     [](HostileServer& server) {
+         const std::string scripts = server.Shipped("scripts");
+         server.ServeBundle("scripts", {.head = scripts, .fill = 300000000, .fillByte = '\0'}, 25000);
+     }},
+    {"ABundleFarLongerThanListedWithNoLength",
+     [](HostileServer& server) {
+         const std::string scripts = server.Shipped("scripts");
+         server.ServeBundle("scripts", {.head = scripts, .fill = 300000000, .fillByte = '\0', .announcesLength = false},
+                            25000);
+     }},
+    {"ABundleFarLongerThanListedInTheCache",
+     [](HostileServer& server) {
+         const Stream body{.head = server.Shipped("scripts"), .fill = 300000000, .fillByte = '\0'};
+         server.ServeBundle("scripts", body, 25000);
+         server.PlantInCache("scripts", body.head + std::string(body.fill, body.fillByte));
+     }},
+    {"AListAByteASecond",
+     [](HostileServer& server) {
+         server.Serve("BundleData.json",
+                      Stream{.head = server.Served("BundleData.json"), .piece = 1, .pause = milliseconds(1000)});
+     }},
+    {"ABundleAByteASecond",
+     [](HostileServer& server) {
+         const std::string scripts = server.Shipped("scripts") + "changed";
+         server.ServeBundle("scripts", {.head = scripts, .piece = 1, .pause = milliseconds(1000)},
+                            static_cast<double>(scripts.size()));
+     }},
+    {"AListThatIsJustFastEnoughForEver",
+     [](HostileServer& server) {
+         const std::string list = server.Served("BundleData.json");
+         server.Serve("BundleData.json", Stream{.head = list,
+                                                .fill = Kelvarine::BundleManager::kMOST_LIST_BYTES - list.size(),
+                                                .piece = 3 << 10,
+                                                .pause = milliseconds(1000)});
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Hostile, HostileServer, testing::ValuesIn(kCASES),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace game
