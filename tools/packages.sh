@@ -10,7 +10,7 @@ PLAY_PACKAGES=(
 )
 TEST_PACKAGES=(
     "${PLAY_PACKAGES[@]}"
-    libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev clang-format xvfb xauth xdotool
+    libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev zlib1g-dev clang-format xvfb xauth xdotool
 )
 
 install_missing() {
