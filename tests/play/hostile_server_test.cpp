@@ -16,9 +16,10 @@ using namespace engine;
 using Stream = LoopbackServer::Stream;
 
 constexpr auto kBOX_BUTTON = "UIPopUpButton.OnTouchButton";
-constexpr int kCONFIRM = 0, kPLAY_OFFLINE = 1;
+constexpr int kCONFIRM = 0, kPLAY_OFFLINE = 1, kQUIT = 1;
 constexpr auto kQUESTION = "MB";
 constexpr auto kFAILURE = "could not be loaded";
+constexpr auto kOUTDATED = "out of date";
 constexpr auto kPLAYER = R"({"STAGE_NO": 2, "ITEM": [{"ITEM_CODE": 510, "QTY": 4321}]})";
 /// From the start to the title or to the choice, in the game's own time.
 constexpr float kMOST_SECONDS = 60;
@@ -30,8 +31,10 @@ constexpr double kMOST_MEBIBYTES = 300;
 #endif
 constexpr std::uint32_t kGIGABYTE = 1000000000;
 
-/// Where a start ends: at the title's button, or at the choice of trying again or playing offline.
-enum class kEND { Title, Choice };
+/// Where a start ends: at the title's button, at the choice of trying again or playing offline, or, for a client that
+/// the server calls outdated, at the box that lets the player quit.
+enum class kEND { Title, Choice, Outdated };
+BOOST_DESCRIBE_ENUM(kEND, Title, Choice, Outdated)
 
 /// The peak of the process's memory since the last Reset, in MiB.
 class PeakMemory {
@@ -149,6 +152,8 @@ protected:
                     Tap(kBOX_BUTTON, kCONFIRM);
                 } else if (CanTouch(kBOX_BUTTON) && ShowsText(kFAILURE)) {
                     end = kEND::Choice;
+                } else if (CanTouch(kBOX_BUTTON) && ShowsText(kOUTDATED)) {
+                    end = kEND::Outdated;
                 }
                 return end.has_value();
             },
@@ -158,7 +163,7 @@ protected:
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
         const double peak = PeakMemory::Mebibytes();
         fmt::print("[ figures  ] {}, {}: {} after {:.1f} s of game time ({:.1f} s on the clock), peak {:.0f} MiB\n",
-                   GetParam().name, which, *end == kEND::Title ? "title" : "choice", seconds, wall.count(), peak);
+                   GetParam().name, which, EnumName(*end), seconds, wall.count(), peak);
         EXPECT_LT(peak, kMOST_MEBIBYTES) << which;
         return *end;
     }
@@ -192,7 +197,9 @@ protected:
 
     Files m_Bundles;
     std::mutex m_RecordMutex;
-    std::string m_Record = R"({"PLATFORM":{"AOS":{"BUNDLE_VERSION":3,"ESSENTIAL_VERSION":0,"REVIEW_VERSION":0}}})";
+    static constexpr auto kHONEST_RECORD =
+        R"({"PLATFORM":{"AOS":{"BUNDLE_VERSION":3,"ESSENTIAL_VERSION":0,"REVIEW_VERSION":0}}})";
+    std::string m_Record = kHONEST_RECORD;
     std::optional<Stream> m_RecordStream;
     LoopbackServer m_Functions;
 };
@@ -205,8 +212,21 @@ TEST_P(HostileServer, EveryStartEndsSoonWithLittleMemoryAndThePlayerIntact) {
     for (const char* which : {"the start", "the start after it"}) {
         Restart();
         EXPECT_EQ(StartAndWatch(which), GetParam().end) << which;
+        if (GetParam().end == kEND::Outdated) {
+            Tap(kBOX_BUTTON, kQUIT);
+            EXPECT_TRUE(HasQuit()) << which;
+            continue;
+        }
         GoOnToTheLobby();
         EXPECT_EQ(GetState().player.Dump(), player.Dump()) << which;
+    }
+
+    // An outdated client only ever leaves; once the server thinks better of it, the player is all there.
+    if (GetParam().end == kEND::Outdated) {
+        Record(kHONEST_RECORD);
+        Restart();
+        GoOnToTheLobby();
+        EXPECT_EQ(GetState().player.Dump(), player.Dump());
     }
 }
 
@@ -288,6 +308,29 @@ const HostileCase kCASES[] = {
                                                 .piece = 3 << 10,
                                                 .pause = milliseconds(1000)});
      }},
+    {"ABundleVersionThatClimbsOutOfItsFolder",
+     [](HostileServer& server) { server.Record(R"({"PLATFORM":{"AOS":{"BUNDLE_VERSION":"../../"}}})"); }, Title},
+    {"ANegativeBundleVersion",
+     [](HostileServer& server) { server.Record(R"({"PLATFORM":{"AOS":{"BUNDLE_VERSION":-1}}})"); }, Title},
+    {"ABundleVersionPastEveryCount",
+     [](HostileServer& server) { server.Record(R"({"PLATFORM":{"AOS":{"BUNDLE_VERSION":1e20}}})"); }, Title},
+    {"AServerRecordThatIsNoText",
+     [](HostileServer& server) {
+         server.Record(Stream{.head = R"({"result": {"PLATFORM": {"AOS": {"BUNDLE_VERSION": 3}}}})"});
+     },
+     Title},
+    {"AStorePageThatIsAScript",
+     [](HostileServer& server) {
+         server.Record(
+             R"~({"PLATFORM":{"AOS":{"BUNDLE_VERSION":3,"ESSENTIAL_VERSION":99,"URL":"javascript:alert(1)"}}})~");
+     },
+     Outdated},
+    {"AStorePageThatIsAFile",
+     [](HostileServer& server) {
+         server.Record(
+             R"({"PLATFORM":{"AOS":{"BUNDLE_VERSION":3,"ESSENTIAL_VERSION":99,"URL":"file:///etc/passwd"}}})");
+     },
+     Outdated},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hostile, HostileServer, testing::ValuesIn(kCASES),
