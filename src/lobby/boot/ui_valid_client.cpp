@@ -6,12 +6,17 @@
 #include "data/data_manager.h"
 #include "data/network_manager.h"
 #include "data/notifications.h"
-#include "data/tables.h"
+#include "data/table_check.h"
+#include "engine/assets/bundle.h"
 #include "engine/assets/bundle_cache.h"
+#include "engine/core/log.h"
 #include "engine/scene/register.h"
+#include "framework/bundles/asset_bundle_constants.h"
 #include "framework/core/game_manager.h"
 #include "framework/resources/preference_manager.h"
+#include "framework/resources/resource_manager.h"
 #include "framework/text/text_manager.h"
+#include "framework/util/util_manager.h"
 #include "lobby/popups/popup_manager.h"
 #include "services/service_settings.h"
 #include "widgets/label.h"
@@ -32,16 +37,23 @@ constexpr auto kPLATFORM = "AOS";
 constexpr auto kBUNDLE_LIST = "BundleData.json";
 constexpr float kPROGRESS_HEIGHT = 5;
 
-/// Without any one of these there is no game to play.
-constexpr const char* kESSENTIAL_TABLES[] = {
-    "ABILITY_INFO",  "ACHIEVEMENT", "BUFF_INFO",    "CHEST_INFO",    "ENEMY_INFO",  "ENEMY_POSITION",
-    "HERO_INFO",     "ITEM_INFO",   "PATTERN_INFO", "QUEST_MAIN",    "QUEST_SUB",   "RELIC_INFO",
-    "RELIC_LEVELUP", "SHOP",        "SKILL_INFO",   "STRING_SERVER", "TALENT_INFO", "UNIT_INFO"};
+const std::string kSCRIPTS = ToBundleName(EnumName(kBUNDLE::Scripts));
 
-bool IsReadable(const char* table) {
-    Rows<Json> rows;
-    LoadTable(rows, table);
-    return std::ranges::any_of(rows, [](const auto& row) { return row->IsObject(); });
+/// The faults of the tables in the loaded bundles.
+std::vector<std::string> CheckLoadedTables() {
+    return TableCheck([](const std::string& table) -> std::optional<std::string> {
+               const auto file =
+                   ResourceManager::Instance().LoadBundle<TextAsset>(kBUNDLE::Scripts, "Scripts/" + table, ".json");
+               return file ? std::optional(file->text) : std::nullopt;
+           })
+        .GetFaults();
+}
+
+/// Why a downloaded scripts bundle cannot be played, or nothing.
+std::string CheckDownloadedTables(Bundle& bundle) {
+    const std::string folder = AssetBundleConstants().BundleTargetDirectory + "Scripts/";
+    const TableCheck check([&](const std::string& table) { return bundle.Read(folder + table + ".json"); });
+    return check.GetFaults().empty() ? "" : "The tables cannot be played: " + check.GetFaults().front();
 }
 
 const std::string& ContentAddress() {
@@ -102,6 +114,7 @@ void UIValidClient::CheckServerBundle() {
     BundleManager& bundles = BundleManager::Instance();
     bundles.Initialization(TextExtension::AppendLastSlash(ContentAddress()) + Format("{0}/{1}/", kPLATFORM, version),
                            version);
+    bundles.SetBundleCheck(kSCRIPTS, CheckDownloadedTables);
     bundles.ReqBundleDataFromServer(kBUNDLE_LIST, false, Guard([this](auto result) { CheckBundleState(result); }));
 }
 
@@ -149,11 +162,15 @@ void UIValidClient::CheckNextStep() {
 }
 
 void UIValidClient::Complete() {
-    m_IsComplete = std::ranges::all_of(kESSENTIAL_TABLES, IsReadable);
+    const std::vector<std::string> faults = CheckLoadedTables();
+    m_IsComplete = faults.empty();
     if (m_IsComplete) return GameManager::Instance().Pop<UIValidClient>();
+    for (const std::string& fault : faults) Log::Warning(fault);
 
-    // Or else the next try would only load the same tables again.
-    BundleCache::Get().DropAllVersions(ToBundleName(EnumName(kBUNDLE::Scripts)));
+    // Or else the next start would only load the same tables again.
+    BundleCache::Get().DropAllVersions(kSCRIPTS);
+    // The server's were checked as they arrived, so these came from the cache: the shipped ones take over at once.
+    if (!m_IsLocalBundle) return CheckLocalBundle();
     ShowFailure();
 }
 
