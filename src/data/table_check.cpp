@@ -1,8 +1,11 @@
 #include "data/table_check.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/record.h"
+#include "framework/resources/resource_manager.h"
 
 namespace game {
 namespace {
@@ -11,6 +14,8 @@ using engine::Json;
 
 // Deeper than any record goes, and shallow enough for the stack.
 constexpr int kDEEPEST_VALUE = 8;
+// Beyond it a number fits no field of a record.
+constexpr double kLARGEST_FLOAT = std::numeric_limits<float>::max();
 
 /// Notes whatever the designer wrote that did not arrive in the records: misspelt keys, values of the wrong type, rows
 /// that are not records.
@@ -26,7 +31,9 @@ void FindUnread(const Json& written, const Json& read, const std::string& where,
         for (std::size_t i = 0; i < written.Items().size(); ++i) {
             FindUnread(written.At(i), read.At(i), where + "[" + std::to_string(i) + "]", depth + 1, unread);
         }
-    } else if (written.IsNumber() ? !read.IsNumber() || written.AsFloat() != read.AsFloat() : written != read) {
+    } else if (written.IsNumber() ? !read.IsNumber() || std::abs(written.AsDouble()) > kLARGEST_FLOAT ||
+                                        written.AsFloat() != read.AsFloat()
+                                  : written != read) {
         unread.push_back(where);
     }
 }
@@ -48,6 +55,12 @@ void FindStrangers(const T& value, const std::string& where, std::vector<std::st
 }
 
 }  // namespace
+
+std::optional<std::string> ReadLoadedTable(const std::string& table) {
+    using namespace Kelvarine;
+    const auto file = ResourceManager::Instance().LoadBundle<TextAsset>(kBUNDLE::Scripts, "Scripts/" + table, ".json");
+    return file ? std::optional(file->text) : std::nullopt;
+}
 
 std::map<int, int> RuleTables::GetStages() const {
     std::map<int, int> stages;

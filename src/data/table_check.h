@@ -121,6 +121,9 @@ private:
     std::vector<std::string> m_Faults;
 };
 
+/// The text of a rule table in the loaded scripts bundle: a source for TableCheck.
+std::optional<std::string> ReadLoadedTable(const std::string& table);
+
 /// The first row whose field `key` equals `value`, or null.
 template <class T, class Key, class Value>
 const T* FindFirst(const std::vector<T>& rows, Key key, const Value& value) {

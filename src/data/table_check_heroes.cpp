@@ -6,6 +6,7 @@
 #include "data/constants.h"
 #include "data/table_check.h"
 #include "engine/core/enums.h"
+#include "engine/core/math.h"
 
 namespace game {
 namespace {
@@ -109,7 +110,7 @@ void TableCheck::CheckSkills() {
         Expect(skill.INFO[0].TYPE == skill.UPGRADE[0].TYPE, "{}: the description adds its first two values up", where);
         if (skill.HERO_INDEX == static_cast<int>(kHERO::Red)) {
             for (const SkillStatData& summon : skill.INFO) {
-                Expect(summons.contains(static_cast<int>(summon.VALUE)), "{}: unit {} has no row in UNIT_INFO", where,
+                Expect(summons.contains(engine::ToInt(summon.VALUE)), "{}: unit {} has no row in UNIT_INFO", where,
                        summon.VALUE);
             }
             Expect(std::ranges::count(skill.UPGRADE, SummonA, &SkillStatData::TYPE) == 1 &&

@@ -68,6 +68,8 @@ const Case kCASES[] = {
     {"a number written as a text", Edit("ENEMY_INFO", R"("STAT_BASE":295)", R"("STAT_BASE":"295")"),
      "ENEMY_INFO[0].STAT_BASE: the key is unknown, or its value of the wrong type"},
     {"a whole number with a fraction", Edit("PATTERN_INFO", R"("GOLD":65)", R"("GOLD":65.5)"), "PATTERN_INFO[0].GOLD"},
+    {"a number too large for its field", Edit("HERO_INFO", R"("REVIVE":38,)", R"("REVIVE":1e39,)"),
+     "HERO_INFO[0].REVIVE"},
     {"a kind that does not exist", Edit("BUFF_INFO", R"("TARGET":6)", R"("TARGET":60)"),
      "BUFF_INFO[0].TARGET: the number names no kind"},
     {"texts that hold nothing", Write("STRING_SERVER", R"([{"NOTHING": 1}])"), "STRING_SERVER[0].NOTHING"},

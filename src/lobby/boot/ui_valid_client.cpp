@@ -14,7 +14,6 @@
 #include "framework/bundles/asset_bundle_constants.h"
 #include "framework/core/game_manager.h"
 #include "framework/resources/preference_manager.h"
-#include "framework/resources/resource_manager.h"
 #include "framework/text/text_manager.h"
 #include "framework/util/util_manager.h"
 #include "lobby/popups/popup_manager.h"
@@ -38,16 +37,6 @@ constexpr auto kBUNDLE_LIST = "BundleData.json";
 constexpr float kPROGRESS_HEIGHT = 5;
 
 const std::string kSCRIPTS = ToBundleName(EnumName(kBUNDLE::Scripts));
-
-/// The faults of the tables in the loaded bundles.
-std::vector<std::string> CheckLoadedTables() {
-    return TableCheck([](const std::string& table) -> std::optional<std::string> {
-               const auto file =
-                   ResourceManager::Instance().LoadBundle<TextAsset>(kBUNDLE::Scripts, "Scripts/" + table, ".json");
-               return file ? std::optional(file->text) : std::nullopt;
-           })
-        .GetFaults();
-}
 
 /// Why a downloaded scripts bundle cannot be played, or nothing.
 std::string CheckDownloadedTables(Bundle& bundle) {
@@ -162,7 +151,7 @@ void UIValidClient::CheckNextStep() {
 }
 
 void UIValidClient::Complete() {
-    const std::vector<std::string> faults = CheckLoadedTables();
+    const std::vector<std::string> faults = TableCheck(ReadLoadedTable).GetFaults();
     m_IsComplete = faults.empty();
     if (m_IsComplete) return GameManager::Instance().Pop<UIValidClient>();
     for (const std::string& fault : faults) Log::Warning(fault);
