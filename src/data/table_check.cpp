@@ -14,6 +14,9 @@ using engine::Json;
 
 // Deeper than any record goes, and shallow enough for the stack.
 constexpr int kDEEPEST_VALUE = 8;
+// Whether a table may be empty: only those that nothing reads.
+constexpr bool kMAY_BE_EMPTY = true;
+constexpr bool kNEEDS_ROWS = false;
 // Beyond it a number fits no field of a record.
 constexpr double kLARGEST_FLOAT = std::numeric_limits<float>::max();
 
@@ -70,27 +73,27 @@ std::map<int, int> RuleTables::GetStages() const {
 
 TableCheck::TableCheck(const Source& source) {
     RuleTables& tables = m_Tables;
-    Read(source, "HERO_INFO", tables.heroes);
-    Read(source, "SKILL_INFO", tables.skills);
-    Read(source, "BUFF_INFO", tables.buffs);
-    Read(source, "TALENT_INFO", tables.talents);
-    Read(source, "UNIT_INFO", tables.summons);
-    Read(source, "PATTERN_INFO", tables.waves);
-    Read(source, "ENEMY_POSITION", tables.positions);
-    Read(source, "ENEMY_INFO", tables.enemies);
-    Read(source, "ENEMY_DROP_ITEM", tables.enemyDrops);
-    Read(source, "STAGE_VALUE", tables.stageValues);
-    Read(source, "ABILITY_INFO", tables.abilities);
-    Read(source, "CHEST_INFO", tables.chests);
-    Read(source, "RELIC_INFO", tables.relics);
-    Read(source, "ITEM_INFO", tables.goods);
-    Read(source, "RELIC_LEVELUP", tables.relicLevels);
-    Read(source, "SHOP", tables.products);
-    Read(source, "VALUE", tables.values);
-    Read(source, "QUEST_MAIN", tables.hunts);
-    Read(source, "QUEST_SUB", tables.killRewards);
-    Read(source, "ACHIEVEMENT", tables.achievements);
-    Read(source, "STRING_SERVER", tables.serverTextRows);
+    Read(source, "HERO_INFO", kNEEDS_ROWS, tables.heroes);
+    Read(source, "SKILL_INFO", kNEEDS_ROWS, tables.skills);
+    Read(source, "BUFF_INFO", kNEEDS_ROWS, tables.buffs);
+    Read(source, "TALENT_INFO", kNEEDS_ROWS, tables.talents);
+    Read(source, "UNIT_INFO", kNEEDS_ROWS, tables.summons);
+    Read(source, "PATTERN_INFO", kNEEDS_ROWS, tables.waves);
+    Read(source, "ENEMY_POSITION", kNEEDS_ROWS, tables.positions);
+    Read(source, "ENEMY_INFO", kNEEDS_ROWS, tables.enemies);
+    Read(source, "ENEMY_DROP_ITEM", kMAY_BE_EMPTY, tables.enemyDrops);
+    Read(source, "STAGE_VALUE", kMAY_BE_EMPTY, tables.stageValues);
+    Read(source, "ABILITY_INFO", kNEEDS_ROWS, tables.abilities);
+    Read(source, "CHEST_INFO", kNEEDS_ROWS, tables.chests);
+    Read(source, "RELIC_INFO", kNEEDS_ROWS, tables.relics);
+    Read(source, "ITEM_INFO", kNEEDS_ROWS, tables.goods);
+    Read(source, "RELIC_LEVELUP", kNEEDS_ROWS, tables.relicLevels);
+    Read(source, "SHOP", kNEEDS_ROWS, tables.products);
+    Read(source, "VALUE", kMAY_BE_EMPTY, tables.values);
+    Read(source, "QUEST_MAIN", kNEEDS_ROWS, tables.hunts);
+    Read(source, "QUEST_SUB", kNEEDS_ROWS, tables.killRewards);
+    Read(source, "ACHIEVEMENT", kNEEDS_ROWS, tables.achievements);
+    Read(source, "STRING_SERVER", kNEEDS_ROWS, tables.serverTextRows);
     if (!m_Faults.empty()) return;
 
     CheckStages();
@@ -118,11 +121,12 @@ TableCheck::TableCheck(const Source& source) {
 }
 
 template <class T>
-void TableCheck::Read(const Source& source, const std::string& name, std::vector<T>& rows) {
+void TableCheck::Read(const Source& source, const std::string& name, bool mayBeEmpty, std::vector<T>& rows) {
     const std::optional<std::string> text = source(name);
     if (!Expect(text.has_value(), "{}: the table is missing", name)) return;
     const std::optional<Json> written = Json::Parse(*text);
     if (!Expect(written && written->IsArray(), "{}: the table is not a JSON list", name)) return;
+    Expect(mayBeEmpty || !written->Items().empty(), "{}: the table is empty", name);
 
     engine::FromJson(*written, rows);
     std::vector<std::string> unread;

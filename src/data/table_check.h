@@ -77,7 +77,7 @@ public:
 
 private:
     template <class T>
-    void Read(const Source& source, const std::string& name, std::vector<T>& rows);
+    void Read(const Source& source, const std::string& name, bool mayBeEmpty, std::vector<T>& rows);
 
     void CheckStages();
     void CheckWaves();
