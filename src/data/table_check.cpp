@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/record.h"
 #include "framework/resources/resource_manager.h"
@@ -12,47 +13,93 @@ namespace {
 
 using engine::Json;
 
-// Deeper than any record goes, and shallow enough for the stack.
-constexpr int kDEEPEST_VALUE = 8;
 // Whether a table may be empty: only those that nothing reads.
 constexpr bool kMAY_BE_EMPTY = true;
 constexpr bool kNEEDS_ROWS = false;
 // Beyond it a number fits no field of a record.
 constexpr double kLARGEST_FLOAT = std::numeric_limits<float>::max();
 
-/// Notes whatever the designer wrote that did not arrive in the records: misspelt keys, values of the wrong type, rows
-/// that are not records.
-void FindUnread(const Json& written, const Json& read, const std::string& where, int depth,
-                std::vector<std::string>& unread) {
-    if (depth > kDEEPEST_VALUE) {
-        unread.push_back(where);
-    } else if (written.IsObject()) {
-        for (const auto& [key, value] : written.Members()) {
-            FindUnread(value, read[key], where + "." + key, depth + 1, unread);
-        }
-    } else if (written.IsArray()) {
+/// Appends a step to the place of a value, such as "PATTERN_INFO[3].PATTERN", and takes it back when it goes.
+class Step {
+public:
+    Step(std::string& where, std::string_view key) : m_Where(where), m_Length(where.size()) {
+        where.append(".").append(key);
+    }
+    Step(std::string& where, std::size_t index) : m_Where(where), m_Length(where.size()) {
+        where.append("[").append(std::to_string(index)).append("]");
+    }
+    Step(const Step&) = delete;
+    ~Step() { m_Where.resize(m_Length); }
+
+private:
+    std::string& m_Where;
+    std::size_t m_Length;
+};
+
+/// Notes whatever the designer wrote that did not arrive in the records as it was written: misspelt keys, values of the
+/// wrong type or out of range, rows that are not records. A number counts as arrived when it is the same in single
+/// precision.
+template <class T>
+void FindUnread(const Json& written, const T& value, std::string& where, std::vector<std::string>& unread) {
+    if constexpr (engine::SharedPointer<T>) {
+        value ? FindUnread(written, *value, where, unread) : unread.push_back(where);
+    } else if constexpr (engine::List<T>) {
+        if (!written.IsArray()) return unread.push_back(where);
         for (std::size_t i = 0; i < written.Items().size(); ++i) {
-            FindUnread(written.At(i), read.At(i), where + "[" + std::to_string(i) + "]", depth + 1, unread);
+            const Step step(where, i);
+            i < value.size() ? FindUnread(written.At(i), value[i], where, unread) : unread.push_back(where);
         }
-    } else if (written.IsNumber() ? !read.IsNumber() || std::abs(written.AsDouble()) > kLARGEST_FLOAT ||
-                                        written.AsFloat() != read.AsFloat()
-                                  : written != read) {
-        unread.push_back(where);
+    } else if constexpr (engine::Record<T>) {
+        if (!written.IsObject()) return unread.push_back(where);
+        for (const auto& [key, member] : written.Members()) {
+            const Step step(where, key);
+            bool isField = false;
+            // A derived field and the base's that it hides both read the key.
+            engine::ForEachField(value, [&](std::string_view name, const auto& field) {
+                if (name != key) return;
+                isField = true;
+                FindUnread(member, field, where, unread);
+            });
+            if (!isField) unread.push_back(where);
+        }
+    } else if constexpr (std::same_as<T, Json>) {
+        if (written != value) unread.push_back(where);
+    } else if constexpr (std::same_as<T, std::string>) {
+        if (!written.IsString() || written.AsString() != value) unread.push_back(where);
+    } else if constexpr (std::same_as<T, bool>) {
+        if (!written.IsBool() || written.AsBool() != value) unread.push_back(where);
+    } else {
+        double number = 0;
+        if constexpr (engine::Enum<T>) {
+            number = static_cast<double>(static_cast<std::underlying_type_t<T>>(value));
+        } else {
+            number = static_cast<double>(value);
+        }
+        if (!written.IsNumber() || std::abs(written.AsDouble()) > kLARGEST_FLOAT ||
+            written.AsFloat() != static_cast<float>(number)) {
+            unread.push_back(where);
+        }
     }
 }
 
-/// Notes every enumeration field whose number names no member.
+/// Notes every enumeration field whose number names no member, also where the key was left out.
 template <class T>
-void FindStrangers(const T& value, const std::string& where, std::vector<std::string>& strangers) {
+void FindStrangers(const T& value, std::string& where, std::vector<std::string>& strangers) {
     if constexpr (engine::Enum<T>) {
         if (engine::EnumName(value).empty()) strangers.push_back(where);
     } else if constexpr (engine::List<T>) {
         for (std::size_t i = 0; i < value.size(); ++i) {
-            FindStrangers(value[i], where + "[" + std::to_string(i) + "]", strangers);
+            const Step step(where, i);
+            FindStrangers(value[i], where, strangers);
         }
     } else if constexpr (engine::Record<T>) {
         engine::ForEachField(value, [&](std::string_view name, const auto& field) {
-            FindStrangers(field, where + "." + std::string(name), strangers);
+            if constexpr (engine::Enum<std::remove_cvref_t<decltype(field)>> ||
+                          engine::List<std::remove_cvref_t<decltype(field)>> ||
+                          engine::Record<std::remove_cvref_t<decltype(field)>>) {
+                const Step step(where, name);
+                FindStrangers(field, where, strangers);
+            }
         });
     }
 }
@@ -129,12 +176,13 @@ void TableCheck::Read(const Source& source, const std::string& name, bool mayBeE
     Expect(mayBeEmpty || !written->Items().empty(), "{}: the table is empty", name);
 
     engine::FromJson(*written, rows);
+    std::string where = name;
     std::vector<std::string> unread;
-    FindUnread(*written, engine::ToJson(rows), name, 0, unread);
-    for (const std::string& where : unread) Fail(where + ": the key is unknown, or its value of the wrong type");
+    FindUnread(*written, rows, where, unread);
+    for (const std::string& place : unread) Fail(place + ": the key is unknown, or its value of the wrong type");
     std::vector<std::string> strangers;
-    FindStrangers(rows, name, strangers);
-    for (const std::string& where : strangers) Fail(where + ": the number names no kind");
+    FindStrangers(rows, where, strangers);
+    for (const std::string& place : strangers) Fail(place + ": the number names no kind");
 }
 
 void TableCheck::Fail(std::string fault) {

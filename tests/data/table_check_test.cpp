@@ -72,6 +72,7 @@ const Case kCASES[] = {
      "HERO_INFO[0].REVIVE"},
     {"a kind that does not exist", Edit("BUFF_INFO", R"("TARGET":6)", R"("TARGET":60)"),
      "BUFF_INFO[0].TARGET: the number names no kind"},
+    {"a kind left out", Edit("BUFF_INFO", R"("TARGET":6,)", ""), "BUFF_INFO[0].TARGET: the number names no kind"},
     {"texts that hold nothing", Write("STRING_SERVER", R"([{"NOTHING": 1}])"), "STRING_SERVER[0].NOTHING"},
     {"texts that are not there", Write("STRING_SERVER", "[]"), "STRING_SERVER: the table is empty"},
     {"no stage to play", Write("PATTERN_INFO", "[]"), "PATTERN_INFO: the table is empty"},
