@@ -11,9 +11,9 @@
 #include "engine/assets/bundle_cache.h"
 #include "engine/core/log.h"
 #include "engine/scene/register.h"
-#include "framework/bundles/asset_bundle_constants.h"
 #include "framework/core/game_manager.h"
 #include "framework/resources/preference_manager.h"
+#include "framework/resources/resource_manager.h"
 #include "framework/text/text_manager.h"
 #include "framework/util/util_manager.h"
 #include "lobby/popups/popup_manager.h"
@@ -40,8 +40,9 @@ const std::string kSCRIPTS = ToBundleName(EnumName(kBUNDLE::Scripts));
 
 /// Why a downloaded scripts bundle cannot be played, or nothing.
 std::string CheckDownloadedTables(Bundle& bundle) {
-    const std::string folder = AssetBundleConstants().BundleTargetDirectory + "Scripts/";
-    const TableCheck check([&](const std::string& table) { return bundle.Read(folder + table + ".json"); });
+    const TableCheck check([&](const std::string& table) {
+        return bundle.Read(ResourceManager::Instance().AssetName("Scripts/" + table, ".json"));
+    });
     return check.GetFaults().empty() ? "" : "The tables cannot be played: " + check.GetFaults().front();
 }
 
