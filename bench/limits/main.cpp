@@ -78,7 +78,7 @@ void MeasureTableCheck(Verdict& verdict) {
         milliseconds.push_back(1000 * CpuSecondsOf([] { std::ignore = game::TableCheck(game::ReadLoadedTable); }));
     }
     std::ranges::sort(milliseconds);
-    verdict.AtMost(15, "ms to check the tables at a start, median", milliseconds.at(milliseconds.size() / 2));
+    verdict.AtMost(10, "ms to check the tables at a start, median", milliseconds.at(milliseconds.size() / 2));
 }
 
 /// Plays every wave that ships, and gives the one whose frames cost most.
