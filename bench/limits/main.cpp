@@ -8,6 +8,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include "data/table_check.h"
 #include "engine/core/log.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/renderer.h"
@@ -67,6 +68,17 @@ void MeasureStart(Verdict& verdict) {
     Renderer().Draw(kVIEWPORT);
     fmt::print("A first start\n");
     verdict.AtMost(0.5, "seconds of work until the start button", CpuSeconds(CLOCK_PROCESS_CPUTIME_ID));
+}
+
+/// The check of the tables that every start makes before the title, on those that ship.
+void MeasureTableCheck(Verdict& verdict) {
+    const LateParty party;
+    std::vector<double> milliseconds;
+    for (int i = 0; i < 21; ++i) {
+        milliseconds.push_back(1000 * CpuSecondsOf([] { std::ignore = game::TableCheck(game::ReadLoadedTable); }));
+    }
+    std::ranges::sort(milliseconds);
+    verdict.AtMost(10, "ms to check the tables at a start, median", milliseconds.at(milliseconds.size() / 2));
 }
 
 /// Plays every wave that ships, and gives the one whose frames cost most.
@@ -146,6 +158,7 @@ void MeasurePeakMemory(Verdict& verdict) {
 int main() try {
     Verdict verdict;
     MeasureStart(verdict);
+    MeasureTableCheck(verdict);
     MeasureGrowth(verdict);
     const Wave heaviest = MeasureWithoutDrawing(verdict);
     MeasurePeakMemory(verdict);

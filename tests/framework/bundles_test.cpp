@@ -139,6 +139,27 @@ TEST_F(Bundles, ACachedCopyThatWasDamagedIsDroppedAndFetchedAgain) {
     EXPECT_EQ(Rules(), "rules");
 }
 
+TEST_F(Bundles, ABundleThatTheGameRefusesIsAFailedDownloadAndComesBeforeTheRest) {
+    const Files set = Set("rules");
+    Publish(set);
+    std::string verdict = "unusable";
+    const std::string art = AssetBundleConstants().BundleTargetDirectory + "art.json";
+    m_Bundles.SetBundleCheck("atlas", [&](Bundle& bundle) { return bundle.Contains(art) ? verdict : "not the art"; });
+    Check();
+    DownloadAndLoad();
+    EXPECT_EQ(Errors(), 1);
+    EXPECT_EQ(TakeAsked(), (Names{"BundleData.json", "AOS", "atlas"}));
+    EXPECT_FALSE(IsCached("atlas", set.at("atlas")));
+    EXPECT_FALSE(IsCached("scripts", set.at("scripts")));
+
+    verdict.clear();
+    EXPECT_EQ(Check(), NeedToAll);
+    DownloadAndLoad();
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(Rules(), "rules");
+    EXPECT_EQ(TakeAsked(), (Names{"BundleData.json", "atlas", "scripts"}));
+}
+
 TEST_F(Bundles, ANewCheckHearsNothingOfTheLastOne) {
     Publish(Set("rules"));
     Check();

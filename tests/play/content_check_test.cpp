@@ -1,8 +1,10 @@
 #include <filesystem>
+#include <regex>
 
 #include <fmt/core.h>
 
 #include "data/constants.h"
+#include "engine/assets/bundle_cache.h"
 #include "framework/resources/preference_manager.h"
 #include "support/content_server.h"
 #include "support/lobby_test.h"
@@ -47,13 +49,24 @@ protected:
         Restart();
     }
 
-    /// Publishes the scripts with a change to one of their tables.
-    void PublishChange(const std::string& table, std::string_view from, std::string_view to) {
-        const std::string name = Kelvarine::AssetBundleConstants().BundleTargetDirectory + "Scripts/" + table + ".json";
+    /// Publishes the scripts after a change to their files.
+    void PublishScripts(const std::function<void(Files&)>& change) {
         Files entries = Unzip(m_Bundles["scripts"]);
-        entries.at(name).replace(entries.at(name).find(from), from.size(), to);
+        change(entries);
         m_Bundles["scripts"] = Zip(entries);
         Publish(m_Bundles);
+    }
+    static std::string TablePath(const std::string& table) {
+        return Kelvarine::AssetBundleConstants().BundleTargetDirectory + "Scripts/" + table + ".json";
+    }
+    void PublishChange(const std::string& table, std::string_view from, std::string_view to) {
+        PublishScripts([&](Files& entries) {
+            std::string& text = entries.at(TablePath(table));
+            text.replace(text.find(from), from.size(), to);
+        });
+    }
+    void PublishTable(const std::string& table, const std::string& text) {
+        PublishScripts([&](Files& entries) { entries.at(TablePath(table)) = text; });
     }
     void PublishNewStageName() { PublishChange("STRING_SERVER", "1. Whispering Woods", "1. Shouting Woods"); }
 
@@ -66,6 +79,10 @@ protected:
         ASSERT_TRUE(state.Shows(expectedText)) << expectedText;
         EXPECT_EQ(state.warnings, Names{});
         Tap(kBOX_BUTTON, button);
+    }
+
+    bool IsCached(const std::string& name) {
+        return BundleCache::Get().IsCached(name, BundleHash::Parse(Md5Hex(m_Bundles.at(name))).value());
     }
 
     static bool HasCompletedACheck() { return Kelvarine::PreferenceManager::Instance().HasKey(kPREFERENCE::FirstOpen); }
@@ -246,6 +263,67 @@ TEST_F(ContentCheck, AServerRecordWithAnOddVersionOrNoTextIsAFailedFetch) {
     Answer("MB", kCONFIRM);
     EnterLobby();
     EXPECT_TRUE(ShowsText("Shouting Woods"));
+}
+
+// A set that another build let into the cache, or that the rules have since grown stricter for.
+TEST_F(ContentCheck, TablesThatCannotBePlayedAreAFailedDownloadAndLeaveNothingInTheCache) {
+    const Files shipped = m_Bundles;
+    const std::pair<std::string, std::function<void()>> sets[] = {
+        {"rows that hold nothing", [&] { PublishTable("PATTERN_INFO", R"([{"NOTHING": 1}])"); }},
+        {"numbers written as texts",
+         [&] {
+             const std::regex number(R"(([:\[,])(-?[0-9][0-9.eE+-]*))");
+             PublishScripts([&](Files& entries) {
+                 for (auto& [path, text] : entries) text = std::regex_replace(text, number, "$1\"$2\"");
+             });
+         }},
+        {"new art beside them",
+         [&] {
+             m_Bundles["bgm"] = MakeBundle("Sound/BGM/Extra.ogg", "not played");
+             PublishTable("ENEMY_INFO", "[]");
+         }},
+    };
+    StartInLobby();
+    for (const auto& [name, publish] : sets) {
+        SCOPED_TRACE(name);
+        m_Bundles = shipped;
+        publish();
+        Restart();
+        Answer("MB", kCONFIRM);
+        Answer(kFAILURE, kCANCEL);
+        EnterLobby();
+        EXPECT_TRUE(ShowsText("Whispering Woods"));
+        for (const auto& [bundle, bytes] : m_Bundles)
+            EXPECT_EQ(IsCached(bundle), bytes == shipped.at(bundle)) << bundle;
+        EXPECT_EQ(TakeAsked(), (Names{"BundleData.json", "AOS", "scripts"}));
+    }
+
+    // What the cache held before goes on serving, without a question.
+    Publish(m_Bundles = shipped);
+    Restart();
+    EnterLobby();
+    EXPECT_TRUE(ShowsText("Whispering Woods"));
+    EXPECT_EQ(TakeAsked(), (Names{"BundleData.json", "AOS"}));
+}
+
+TEST_F(ContentCheck, CachedTablesThatCannotBePlayedAreDroppedAndTheShippedOnesTakeOver) {
+    PublishTable("PATTERN_INFO", R"([{"NOTHING": 1}])");
+    StartInLobby();
+    BundleCache::Get().Store("scripts", BundleHash::Parse(Md5Hex(m_Bundles["scripts"])).value(), m_Bundles["scripts"]);
+    ASSERT_TRUE(IsCached("scripts"));
+
+    Restart();
+    EnterLobby();
+    EXPECT_TRUE(ShowsText("Whispering Woods"));
+    EXPECT_FALSE(IsCached("scripts"));
+    EXPECT_EQ(TakeAsked(), (Names{"BundleData.json", "AOS"}));
+
+    // The next start is offered the set again, and refuses it as any download.
+    Restart();
+    Answer("MB", kCONFIRM);
+    Answer(kFAILURE, kCANCEL);
+    EnterLobby();
+    EXPECT_TRUE(ShowsText("Whispering Woods"));
 }
 
 }  // namespace

@@ -39,9 +39,14 @@ void BundleManager::Initialization(std::string_view uri, int bundleVersion) {
 void BundleManager::DisposeObject() {
     m_BundleData = {};
     m_ResultAction = nullptr;
+    m_BundleChecks.clear();
     DisposePacket();
     DisposeBundle();
     SingletonGameObject::DisposeObject();
+}
+
+void BundleManager::SetBundleCheck(const std::string& bundleName, BundleCheck check) {
+    m_BundleChecks[bundleName] = std::move(check);
 }
 
 // The list and the manifest
@@ -140,6 +145,9 @@ void BundleManager::AddDownloadPacket(const std::string& bundleName, const Bundl
     packet->SetPath(m_URI + bundleName);
     packet->SetHash(hash);
     packet->SetMostBytes(MostBytesOf(bundleName));
+    if (const auto check = m_BundleChecks.find(bundleName); check != m_BundleChecks.end() && !m_IsLocal) {
+        packet->SetCheck(check->second);
+    }
     m_DownloadPacket.push_back(std::move(packet));
 }
 
@@ -154,6 +162,8 @@ void BundleManager::AddLoadPacket(const std::string& bundleName, const std::stri
 
 void BundleManager::ReqBundleDownloadFromServer(const ProgressHandler& progress) {
     for (const auto& packet : m_DownloadPacket) BundleCache::Get().DropAllVersions(packet->GetBundleName());
+    // The queue takes the last first.
+    std::ranges::stable_partition(m_DownloadPacket, [](const auto& packet) { return !packet->HasCheck(); });
     EnqueueInReverse(m_DownloadPacket, progress);
 }
 

@@ -42,10 +42,17 @@ public:
     enum class kRESULT_TYPE { None, NeedToAll, NeedToPart, ProceedToTheNext, Error };
     BOOST_DESCRIBE_NESTED_ENUM(kRESULT_TYPE, None, NeedToAll, NeedToPart, ProceedToTheNext, Error)
     using ResultAction = std::function<void(kRESULT_TYPE)>;
+    /// Why the game could not use a bundle; empty when it can.
+    using BundleCheck = std::function<std::string(Bundle& bundle)>;
 
     /// `uri` is the set's folder: a web address, or a path within the shipped folder.
     void Initialization(std::string_view uri, int bundleVersion);
     void DisposeObject() override;
+
+    /// A bundle of that name that comes from the server enters the cache only once the check has passed it, and is a
+    /// failed download otherwise. Such bundles are fetched before the rest, so that a set which fails leaves nothing of
+    /// itself in the cache.
+    void SetBundleCheck(const std::string& bundleName, BundleCheck check);
 
     void ReqBundleDataFromServer(std::string_view fileName, bool onlyNonCacheBundle, ResultAction callback);
     void ReqBundleDataFromLocal(std::string_view fileName, bool onlyNonCacheBundle, ResultAction callback);
@@ -121,6 +128,7 @@ private:
     Packets m_LoadPacket;
     std::vector<std::shared_ptr<BasedPacket>> m_StartedPackets;
     std::map<std::string, std::shared_ptr<Bundle>> m_DicBundle;
+    std::map<std::string, BundleCheck> m_BundleChecks;
 };
 
 }  // namespace Kelvarine

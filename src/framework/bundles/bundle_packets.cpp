@@ -42,6 +42,7 @@ Routine BundlePacket::Fetch(bool isLocal) {
         co_await Transfer(query, answer);
         error = answer->error;
         if (error.empty()) bundle = OpenIfSound(answer->body, !isLocal);
+        if (bundle && m_Check && !(error = m_Check(*bundle)).empty()) bundle = nullptr;
         if (bundle) cache.Store(m_BundleName, m_Hash, answer->body);
     }
 

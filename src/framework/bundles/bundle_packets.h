@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/assets/bundle.h"
 #include "engine/assets/bundle_cache.h"
@@ -18,6 +19,9 @@ public:
     void SetCRC(std::uint32_t crc) { m_CRC = crc; }
     /// Lets go of the bundle as soon as it is in hand, so that the packet only fills the cache.
     void SetBundleAutoRelease(bool isAutoRelease) { m_IsAutoRelease = isAutoRelease; }
+    /// Says why the game could not use the bundle, which then stays out of the cache; empty when it can.
+    void SetCheck(std::function<std::string(Bundle&)> check) { m_Check = std::move(check); }
+    bool HasCheck() const { return m_Check != nullptr; }
 
     /// From a server: the path is a web address.
     Routine Execute(Action completion) override;
@@ -38,6 +42,7 @@ private:
 
     std::uint32_t m_CRC = 0;
     bool m_IsAutoRelease = true;
+    std::function<std::string(Bundle&)> m_Check;
 };
 
 /// The step that brings a bundle into the cache. Its result carries what the load step needs.

@@ -41,9 +41,10 @@ public:
     /// Answers in a later frame with the text of a file in the shipped folder: an empty one when there is no such file.
     void LoadStreamingAssetsToString(std::string_view path, std::function<void(const std::string&)> callback);
 
-private:
+    /// The name of that asset within a bundle.
     std::string AssetName(std::string_view filePath, std::string_view extension) const;
 
+private:
     bool m_IsBundle = false;
     std::string m_BundleTargetDirectory;
 };

@@ -6,12 +6,16 @@
 #include "data/data_manager.h"
 #include "data/network_manager.h"
 #include "data/notifications.h"
-#include "data/tables.h"
+#include "data/table_check.h"
+#include "engine/assets/bundle.h"
 #include "engine/assets/bundle_cache.h"
+#include "engine/core/log.h"
 #include "engine/scene/register.h"
 #include "framework/core/game_manager.h"
 #include "framework/resources/preference_manager.h"
+#include "framework/resources/resource_manager.h"
 #include "framework/text/text_manager.h"
+#include "framework/util/util_manager.h"
 #include "lobby/popups/popup_manager.h"
 #include "services/service_settings.h"
 #include "widgets/label.h"
@@ -33,16 +37,14 @@ constexpr auto kPLATFORM = "AOS";
 constexpr auto kBUNDLE_LIST = "BundleData.json";
 constexpr float kPROGRESS_HEIGHT = 5;
 
-/// Without any one of these there is no game to play.
-constexpr const char* kESSENTIAL_TABLES[] = {
-    "ABILITY_INFO",  "ACHIEVEMENT", "BUFF_INFO",    "CHEST_INFO",    "ENEMY_INFO",  "ENEMY_POSITION",
-    "HERO_INFO",     "ITEM_INFO",   "PATTERN_INFO", "QUEST_MAIN",    "QUEST_SUB",   "RELIC_INFO",
-    "RELIC_LEVELUP", "SHOP",        "SKILL_INFO",   "STRING_SERVER", "TALENT_INFO", "UNIT_INFO"};
+const std::string kSCRIPTS = ToBundleName(EnumName(kBUNDLE::Scripts));
 
-bool IsReadable(const char* table) {
-    Rows<Json> rows;
-    LoadTable(rows, table);
-    return std::ranges::any_of(rows, [](const auto& row) { return row->IsObject(); });
+/// Why a downloaded scripts bundle cannot be played, or nothing.
+std::string CheckDownloadedTables(Bundle& bundle) {
+    const TableCheck check([&](const std::string& table) {
+        return bundle.Read(ResourceManager::Instance().AssetName("Scripts/" + table, ".json"));
+    });
+    return check.GetFaults().empty() ? "" : "The tables cannot be played: " + check.GetFaults().front();
 }
 
 const std::string& ContentAddress() {
@@ -108,6 +110,7 @@ void UIValidClient::CheckServerBundle() {
     BundleManager& bundles = BundleManager::Instance();
     bundles.Initialization(TextExtension::AppendLastSlash(ContentAddress()) + Format("{0}/{1}/", kPLATFORM, version),
                            version);
+    bundles.SetBundleCheck(kSCRIPTS, CheckDownloadedTables);
     bundles.ReqBundleDataFromServer(kBUNDLE_LIST, false, Guard([this](auto result) { CheckBundleState(result); }));
 }
 
@@ -155,11 +158,15 @@ void UIValidClient::CheckNextStep() {
 }
 
 void UIValidClient::Complete() {
-    m_IsComplete = std::ranges::all_of(kESSENTIAL_TABLES, IsReadable);
+    const std::vector<std::string> faults = TableCheck(ReadLoadedTable).GetFaults();
+    m_IsComplete = faults.empty();
     if (m_IsComplete) return GameManager::Instance().Pop<UIValidClient>();
+    for (const std::string& fault : faults) Log::Warning(fault);
 
-    // Or else the next try would only load the same tables again.
-    BundleCache::Get().DropAllVersions(ToBundleName(EnumName(kBUNDLE::Scripts)));
+    // Or else the next start would only load the same tables again.
+    BundleCache::Get().DropAllVersions(kSCRIPTS);
+    // The server's were checked as they arrived, so these came from the cache: the shipped ones take over at once.
+    if (!m_IsLocalBundle) return CheckLocalBundle();
     ShowFailure();
 }
 

@@ -221,12 +221,13 @@ void PlantTable(Launch& launch, Dice& dice) {
 // ---- Tagged text
 
 constexpr auto kTEXTS = "STRING_SERVER";
+constexpr auto kCOLUMNS = "SCRIPT";  // which holds a column for each language
 constexpr const char* kLANGUAGES[] = {"ENGLISH", "KOREAN"};
 
 void ReadText(Dice& dice) {
     const Json& row = dice.Pick(ShippedTable(kTEXTS).Items());
     const std::string text =
-        Kelvarine::Format(Mutator(dice).SpoilText(row[dice.Pick(kLANGUAGES)].AsString()), 7, "[b]");
+        Kelvarine::Format(Mutator(dice).SpoilText(row[kCOLUMNS][dice.Pick(kLANGUAGES)].AsString()), 7, "[b]");
     const widgets::TextBox box{.width = dice.OneIn(4) ? 0 : dice.Float(1, 700),
                                .height = dice.OneIn(4) ? 0 : dice.Float(1, 300),
                                .fontSize = 32,
@@ -241,7 +242,11 @@ void ReadText(Dice& dice) {
 void PlantText(Launch& launch, Dice& dice) {
     Json texts;
     for (Json row : ShippedTable(kTEXTS).Items()) {
-        for (const char* language : kLANGUAGES) row.Set(language, Mutator(dice).SpoilText(row[language].AsString()));
+        Json columns = row[kCOLUMNS];
+        for (const char* language : kLANGUAGES) {
+            columns.Set(language, Mutator(dice).SpoilText(columns[language].AsString()));
+        }
+        row.Set(kCOLUMNS, std::move(columns));
         texts.Add(std::move(row));
     }
     ShipTables({{kTEXTS, texts}}, launch);
