@@ -1,4 +1,5 @@
 #include <fstream>
+#include <regex>
 
 #include <fmt/core.h>
 #include <openssl/evp.h>
@@ -92,6 +93,8 @@ public:
         entries.at(TablePath(table)) = json;
         PublishBundle("scripts", Zip(entries));
     }
+
+    std::string Table(const std::string& table) { return Unzip(m_Bundles["scripts"]).at(TablePath(table)); }
 
     /// The scripts, with one table that unpacks to that many zero bytes.
     std::string ScriptsWithBomb(const std::string& table, std::uint32_t unpacked) {
@@ -308,6 +311,15 @@ const HostileCase kCASES[] = {
                                                 .piece = 3 << 10,
                                                 .pause = milliseconds(1000)});
      }},
+    {"TablesThatHoldNothingUsable",
+     [](HostileServer& server) { server.PublishTable("PATTERN_INFO", R"([{"NOTHING": 1}])"); }},
+    {"TablesWithEveryNumberWrittenAsText",
+     [](HostileServer& server) {
+         const std::regex number(R"(([:\[,])(-?[0-9][0-9.eE+-]*))");
+         for (const char* table : {"ENEMY_INFO", "PATTERN_INFO", "HERO_INFO"}) {
+             server.PublishTable(table, std::regex_replace(server.Table(table), number, "$1\"$2\""));
+         }
+     }},
     {"ABundleVersionThatClimbsOutOfItsFolder",
      [](HostileServer& server) { server.Record(R"({"PLATFORM":{"AOS":{"BUNDLE_VERSION":"../../"}}})"); }, Title},
     {"ANegativeBundleVersion",
@@ -316,7 +328,8 @@ const HostileCase kCASES[] = {
      [](HostileServer& server) { server.Record(R"({"PLATFORM":{"AOS":{"BUNDLE_VERSION":1e20}}})"); }, Title},
     {"AServerRecordThatIsNoText",
      [](HostileServer& server) {
-         server.Record(Stream{.head = R"({"result": {"PLATFORM": {"AOS": {"BUNDLE_VERSION": 3}}}})"});
+         // Were it read as a record, it would call this client outdated.
+         server.Record(Stream{.head = R"({"result": {"PLATFORM": {"AOS": {"ESSENTIAL_VERSION": 99}}}})"});
      },
      Title},
     {"AStorePageThatIsAScript",
