@@ -1,7 +1,5 @@
 #include "late_party.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "battle/manager/in_game_manager.h"
@@ -30,20 +28,17 @@ constexpr std::string_view kPLAYER = R"({
                        {"ENEMY_INDEX": 104, "OBTAIN_LEVEL": 5}, {"ENEMY_INDEX": 205, "OBTAIN_LEVEL": 5}]}})";
 constexpr float kDRAGON_PET_ATTACK = 200;
 constexpr int kLEAST_ENEMY_HP = 12000;
-// Seconds. Skills on auto go off at their first charge, so the last bosses would outlast this party by hours.
+/// Seconds. The party wins every wave by itself, and a wave that goes on for longer has stalled.
 constexpr double kLONGEST_WAVE = 600;
 constexpr float kLONGEST_STAGE = 3 * 3600;
 
-/// Heroes never fall, and the enemies of the early stages last as long as those of the late ones. A wave that has
-/// been fought for long enough is then ended by the next blow at each enemy.
-void ProlongFight(bool isOverdue) {
+/// Heroes never fall, and the enemies of the early stages last as long as those of the late ones.
+void ProlongFight() {
     for (BaseUnit* unit : InGameManager::Instance().GetUnits()) {
         if (!unit->IsAlive()) continue;
         BaseUnitData& data = *unit->GetData();
         if (unit->IsUnitType(kUNIT_TYPE::Hero)) data.Hp = data.MaxHp;
-        if (!unit->IsUnitType(kUNIT_TYPE::Enemy)) continue;
-        if (data.MaxHp < kLEAST_ENEMY_HP) data.Hp = data.MaxHp = kLEAST_ENEMY_HP;
-        if (isOverdue) data.Hp = std::min(data.Hp, 1);
+        if (unit->IsUnitType(kUNIT_TYPE::Enemy) && data.MaxHp < kLEAST_ENEMY_HP) data.Hp = data.MaxHp = kLEAST_ENEMY_HP;
     }
 }
 
@@ -88,7 +83,10 @@ void LateParty::PlayStage(int stage, const FrameRunner& run) {
                 wave = battle.GetCurrentWaveNo();
                 waveStart = Time::Real();
             }
-            ProlongFight(Time::Real() - waveStart > kLONGEST_WAVE);
+            if (Time::Real() - waveStart > kLONGEST_WAVE) {
+                throw playtest::Failure(fmt::format("wave {} of stage {} has not ended in ten minutes", wave, stage));
+            }
+            ProlongFight();
             run ? run(battle.GetCurrentWaveNo(), frame) : frame();
         } else {
             StepBetweenWaves();
