@@ -38,6 +38,7 @@ inline constexpr int kSHOP_EVIL_BOSS_INDEX = 1503;
 // Battle.
 inline constexpr int kVALUE_REVIVE_GEM = 30;
 inline constexpr int kVALUE_RED_SKILL_SUMMON_COUNT = 3;
+inline constexpr int kVALUE_RED_SKILL_SUMMON_MAX = 15;  // warriors standing at once: the grid keeps room to move
 inline constexpr int kVALUE_HERO_BUFF_LESS_THAN_20_HEALTH = 20;  // hit points, not percent
 inline constexpr int kVALUE_HERO_BUFF_LESS_THAN_50_HEALTH = 50;
 inline constexpr int kVALUE_CRITICAL_RATE = 10;          // percent of hits

@@ -38,6 +38,18 @@ protected:
         BeginWave();
     }
 
+    /// In the middle of a wave, that hero alone and Ready on its home cell, with nobody else on the field.
+    game::HeroUnit& StartAloneAtHome(game::kHERO kept) {
+        StartFight();
+        game::HeroUnit& hero = KeepOnly(kept);
+        RemoveEnemies();
+        Toughen(hero);
+        BattleGrid().Clear();
+        hero.Reposition();
+        BattleGrid().SetMoveAble(hero.GetMatrixData(), false);
+        return hero;
+    }
+
     static void BeginWave() {
         Kelvarine::GameManager::Instance().Pop<game::UIAbility>();
         BattleScreen().WaveStart();
@@ -93,6 +105,18 @@ protected:
     }
     static void KillHeroes() {
         for (game::HeroUnit* hero : Heroes()) Kill(*hero);
+    }
+
+    /// No cell is free under a living unit, so that no search hands one out again.
+    static void ExpectEveryLivingUnitsCellTaken() {
+        for (const game::BaseUnit* unit : Battle().GetUnits()) {
+            if (!unit->IsAlive() || unit->GetMatrixData().ROW < 0) continue;
+            const game::MatrixData cell = unit->GetMatrixData();
+            EXPECT_FALSE(BattleGrid().IsMoveAble(cell))
+                << typeid(*unit).name() << " on " << cell.ROW << ", " << cell.COL << " in state "
+                << engine::EnumName(unit->GetState());
+            EXPECT_NE(BattleGrid().FindEmptyTile(cell), cell);
+        }
     }
 
     /// The shots or effects of that class that are in use.

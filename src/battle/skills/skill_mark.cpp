@@ -143,8 +143,12 @@ void SkillMark::CreateSummon() const {
     if (!aim) aim = manager.GetHeroMatrix(m_Data->HERO_INDEX);
     if (!aim || !battle) return;
 
+    // Warriors stay until the wave ends. Without a limit a party that casts at every charge would fill the grid, and
+    // leave nobody a way to the last enemy.
+    int standing = manager.CheckUnitOfNotState(kUNIT_TYPE::HeroSummon, kUNIT_STATE::Dead);
     for (int pass = 0; pass < kVALUE_RED_SKILL_SUMMON_COUNT; ++pass) {
         for (const SkillStatData& stat : m_Data->INFO) {
+            if (standing >= kVALUE_RED_SKILL_SUMMON_MAX) return;
             // Each summon takes its cell at once, so the same search finds the next nearest for the one after it.
             const auto cell = grid.FindEmptyTile(*aim);
             const auto data = CreateSummonData(ToInt(stat.VALUE));
@@ -153,6 +157,7 @@ void SkillMark::CreateSummon() const {
             auto* summon = PoolManager::Instance().Pop<HeroSummon>(battle->UnitParent());
             summon->UpdateUnit(data, cell->ROW, cell->COL);
             manager.AddUnit(summon);
+            ++standing;
         }
     }
 }

@@ -128,7 +128,7 @@ void BaseUnit::StepPoison() {
 }
 
 void BaseUnit::Dead() {
-    PathFinder::Instance().SetMoveAble(GetMatrixData(), true);
+    VacateCell();
     m_Target = nullptr;
     m_State = kSTATE::Dead;
     if (!m_Animator->HasParameter(kANIMATOR_TRIGGER_DEAD)) return Hide();

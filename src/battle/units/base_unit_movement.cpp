@@ -70,8 +70,9 @@ void BaseUnit::StopWithoutPath() {
 
 void BaseUnit::WalkInto(MatrixData cell) {
     // The cell is claimed before the walk, so two units never pick the same one.
+    VacateCell();
+    GetMatrixData() = cell;
     PathFinder& grid = PathFinder::Instance();
-    grid.SetMoveAble(std::exchange(GetMatrixData(), cell), true);
     grid.SetMoveAble(cell, false);
     UpdatePanelDepth();
 

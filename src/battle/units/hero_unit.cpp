@@ -74,6 +74,8 @@ void HeroUnit::Revive() {
     m_Data->Hp = PercentOf(static_cast<float>(percent), static_cast<float>(m_Data->MaxHp));
     ShowAsGhost(false);
     Reposition();
+    // Whoever stepped onto the home cell meanwhile shares it, and the cell stays taken until both have left.
+    PathFinder::Instance().SetMoveAble(m_FirstMatrix, false);
 
     const Vec2 home = GetNode().LocalPosition();
     const UIInGame* battle = GameManager::Instance().GetObject<UIInGame>();

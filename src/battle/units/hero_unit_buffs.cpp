@@ -66,6 +66,8 @@ void HeroUnit::DisposeArousal() {
 void HeroUnit::EnableGhostMode(float time) {
     if (!m_Data || time <= 0) return;
     RaiseFromDead();
+    // The fall freed the cell, and the ghost rises on it: it is taken again, also if someone has stepped in since.
+    PathFinder::Instance().SetMoveAble(GetMatrixData(), false);
     ShowAsGhost(true);
     m_Data->GhostTime = time;
     SetState(kSTATE::ReSearch);

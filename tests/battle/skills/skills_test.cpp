@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "battle/skills/spell_test.h"
+#include "data/constants.h"
 #include "widgets/sprite.h"
 
 namespace {
@@ -138,6 +139,22 @@ TEST_F(SkillsTest, WarriorsAimedOffTheGridJoinTheirHero) {
     for (const BaseUnit* summon : summons) {
         EXPECT_LE(PathFinder::GetDistance(summon->GetMatrixData(), Hero(kHERO::Red).GetMatrixData()), 2);
     }
+}
+
+TEST_F(SkillsTest, WarriorsCalledAtEveryChargeNeverCrowdTheGrid) {
+    StartFight();
+    for (BaseUnit* unit : Battle().GetUnits()) Toughen(*unit);
+    const auto standing = [] { return Battle().CheckUnitOfNotState(kUNIT_TYPE::HeroSummon, kUNIT_STATE::Dead); };
+
+    // Twice a second for a minute, at the enemies: forty times as many warriors as may stand.
+    for (int cast = 0; cast < 120; ++cast) {
+        Battle().ActuationSkill(Battle().GetActiveSkillData(static_cast<int>(kHERO::Red), 1 + cast % 5));
+        ASSERT_LE(standing(), Constants::kVALUE_RED_SKILL_SUMMON_MAX) << "after cast " << cast;
+        ExpectEveryLivingUnitsCellTaken();
+        Wait(0.5f);
+    }
+    EXPECT_EQ(standing(), Constants::kVALUE_RED_SKILL_SUMMON_MAX) << "each cast calls as many as may still stand";
+    EXPECT_EQ(Battle().GetCurrentWaveNo(), 1);
 }
 
 TEST_F(SkillsTest, NothingIsCastOnceTheGameIsOver) {

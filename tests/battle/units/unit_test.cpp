@@ -12,15 +12,7 @@ constexpr float kFEW_FRAMES = 3.5f * Time::kFRAME;
 /// The Blue hero alone on an empty field, in the middle of a wave.
 class UnitTest : public BattleTest {
 protected:
-    void SetUp() override {
-        StartFight();
-        m_Hero = &KeepOnly(kHERO::Blue);
-        RemoveEnemies();
-        Toughen(*m_Hero);
-        BattleGrid().Clear();
-        m_Hero->Reposition();
-        BattleGrid().SetMoveAble(m_Hero->GetMatrixData(), false);
-    }
+    void SetUp() override { m_Hero = &StartAloneAtHome(kHERO::Blue); }
 
     int HeroColumn() const { return m_Hero->GetFirstMatrixData().COL; }
     EnemyUnit& PlaceNeighbour() { return PlaceDummy(6, HeroColumn()); }
