@@ -88,6 +88,7 @@ TEST_F(CampaignPlayer, PlaysAnEarlierStageOnceWithAMaxedParty) {
     for (const int hero : ListHeroes()) {
         EXPECT_EQ(player.GetHeroLevel(hero), InGameManager::Instance().GetHeroMaxLevel(hero));
         EXPECT_NE(player.GetEuqipItem(hero), 0);
+        EXPECT_LT(player.GetHeroSP(hero), player.GetHeroLevel(hero) / kVALUE_OBTAIN_SP_INTERVAL);  // it spent some
     }
 }
 

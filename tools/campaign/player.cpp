@@ -4,6 +4,7 @@
 #include "campaign/hand.h"
 #include "campaign/lobby.h"
 #include "campaign/run.h"
+#include "data/constants.h"
 #include "data/data_manager.h"
 #include "engine/core/record.h"
 #include "engine/core/time.h"
@@ -82,9 +83,11 @@ engine::Json MakeMaxedPlayer() {
     player.TUTORIAL = player.IS_REVIEW = true;
     player.STAGE_NO = rules.GetMaxStage() + 1;
 
+    // The skill points that the levels have earned are the player's to spend, as it always does.
     for (const auto& hero : engine::kMEMBERS_OF<kHERO>) {
         const int index = static_cast<int>(hero.value);
-        AddRow(player.HERO, {.INDEX = index, .LEVEL = rules.GetHeroMaxLevel(index)});
+        const int level = rules.GetHeroMaxLevel(index);
+        AddRow(player.HERO, {index, level, level / Constants::kVALUE_OBTAIN_SP_INTERVAL});
     }
     // The dragon's egg is a relic too.
     for (const auto& relic : rules.GetRelicList()) {

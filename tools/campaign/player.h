@@ -29,10 +29,9 @@ struct Plan {
 /// record below.
 Diary Play(playtest::Driver& driver, const Plan& plan);
 
-/// The record of a player who has all stages behind it, every hero at the highest level, every relic at its highest,
-/// the dragon, and every ally at its last step. No skill, buff or talent is bought, so the fight stays long and
-/// crowded, which is what a maxed party is there for. It is made from the tables of the game that is running, for the
-/// next one.
+/// The record of a player who has all stages behind it, every hero at the highest level with the skill points that the
+/// levels earned, every relic at its highest, the dragon, and every ally at its last step. It is made from the tables
+/// of the game that is running, for the next one.
 engine::Json MakeMaxedPlayer();
 
 }  // namespace campaign
