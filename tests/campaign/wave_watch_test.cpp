@@ -9,25 +9,26 @@ using namespace game;
 using CampaignWaveWatch = BattleTest;
 
 TEST_F(CampaignWaveWatch, TimesTwoLivingUnitsOnOneCellUntilOneLeaves) {
-    StartBattle();  // nobody moves before the wave starts
+    // The dummies stand Ready, and the heroes are told to stand still.
+    StartFight();
     RemoveEnemies();
+    for (HeroUnit* hero : Heroes()) hero->SetState(kSTATE::Idle);
+    const MatrixData home = Hero(kHERO::Blue).GetMatrixData();
     EnemyUnit& knight = PlaceDummy(2, 2);
-    HeroUnit& hero = Hero(kHERO::Blue);
-    const MatrixData home = hero.GetMatrixData();
 
-    hero.GetMatrixData() = knight.GetMatrixData();
+    knight.GetMatrixData() = home;
     WaveWatch watch;
     Wait(1);
     watch.Look();
     Wait(1);
     watch.Look();
     EXPECT_FLOAT_EQ(watch.GetEntry().longestShare, 2);
-    EXPECT_EQ(watch.GetEntry().sharers, "HeroUnit and EnemyKnight");
+    EXPECT_EQ(watch.GetEntry().sharers, "EnemyKnight and HeroUnit");
 
     // A pair that parts and meets again is timed afresh, and neither the dead nor those off the grid share a cell.
-    hero.GetMatrixData() = home;
+    knight.GetMatrixData() = {2, 2};
     watch.Look();
-    hero.GetMatrixData() = knight.GetMatrixData();
+    knight.GetMatrixData() = home;
     watch.Look();
     Wait(1.5f);
     watch.Look();
@@ -35,12 +36,13 @@ TEST_F(CampaignWaveWatch, TimesTwoLivingUnitsOnOneCellUntilOneLeaves) {
     Wait(1);
     watch.Look();
 
-    HeroUnit& other = Hero(kHERO::Red);
-    other.GetMatrixData() = hero.GetMatrixData();
+    EnemyUnit& one = PlaceDummy(6, 6);
+    EnemyUnit& other = PlaceDummy(6, 7);
+    other.GetMatrixData() = one.GetMatrixData();
     watch.Look();
     Wait(1.5f);
     watch.Look();
-    other.GetMatrixData() = hero.GetMatrixData() = {-1, -1};
+    one.GetMatrixData() = other.GetMatrixData() = {-1, -1};
     Wait(1);
     watch.Look();
     EXPECT_FLOAT_EQ(watch.GetEntry().longestShare, 2);
