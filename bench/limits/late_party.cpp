@@ -45,7 +45,8 @@ constexpr std::string_view kPLAYER = R"({
                        {"ENEMY_INDEX": 102, "OBTAIN_LEVEL": 5}, {"ENEMY_INDEX": 203, "OBTAIN_LEVEL": 5},
                        {"ENEMY_INDEX": 104, "OBTAIN_LEVEL": 5}, {"ENEMY_INDEX": 205, "OBTAIN_LEVEL": 5}]}})";
 constexpr float kDRAGON_PET_ATTACK = 200;
-constexpr int kLEAST_ENEMY_HP = 12000;
+/// Enough for long fights, even against so strong a party.
+constexpr int kLEAST_ENEMY_HP = 60000;
 /// Seconds. Skills on auto go off at their first charge, so the heroes, the first skill, the buffs and the talents are
 /// all at their highest levels, or the Pale Shaman would heal faster than the party can strike. The party wins every
 /// wave by itself, and one that goes on for longer has stalled.
