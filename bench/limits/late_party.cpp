@@ -1,7 +1,5 @@
 #include "late_party.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
 
 #include "battle/manager/in_game_manager.h"
@@ -18,8 +16,26 @@ namespace {
 
 constexpr std::string_view kPLAYER = R"({
     "VERSION": 1, "TUTORIAL": true, "IS_REVIEW": true, "STAGE_NO": 6,
-    "HERO": [{"INDEX": 1, "LEVEL": 100}, {"INDEX": 2, "LEVEL": 100}, {"INDEX": 3, "LEVEL": 100},
-             {"INDEX": 4, "LEVEL": 100}, {"INDEX": 5, "LEVEL": 100}],
+    "HERO": [{"INDEX": 1, "LEVEL": 300}, {"INDEX": 2, "LEVEL": 300}, {"INDEX": 3, "LEVEL": 300},
+             {"INDEX": 4, "LEVEL": 300}, {"INDEX": 5, "LEVEL": 300}],
+    "SKILL": [{"HERO_INDEX": 1, "LEVEL": [{"INDEX": 1, "LEVEL": 10}]},
+              {"HERO_INDEX": 2, "LEVEL": [{"INDEX": 1, "LEVEL": 10}]},
+              {"HERO_INDEX": 3, "LEVEL": [{"INDEX": 1, "LEVEL": 10}]},
+              {"HERO_INDEX": 4, "LEVEL": [{"INDEX": 1, "LEVEL": 10}]},
+              {"HERO_INDEX": 5, "LEVEL": [{"INDEX": 1, "LEVEL": 10}]}],
+    "BUFF": [{"HERO_INDEX": 1, "LEVEL": [{"INDEX": 1, "LEVEL": 10}, {"INDEX": 2, "LEVEL": 10},
+                                     {"INDEX": 3, "LEVEL": 10}, {"INDEX": 4, "LEVEL": 6}, {"INDEX": 5, "LEVEL": 10}]},
+             {"HERO_INDEX": 2, "LEVEL": [{"INDEX": 1, "LEVEL": 10}, {"INDEX": 2, "LEVEL": 10},
+                                     {"INDEX": 3, "LEVEL": 10}, {"INDEX": 4, "LEVEL": 5}, {"INDEX": 5, "LEVEL": 10}]},
+             {"HERO_INDEX": 3, "LEVEL": [{"INDEX": 1, "LEVEL": 10}, {"INDEX": 2, "LEVEL": 10},
+                                     {"INDEX": 3, "LEVEL": 10}, {"INDEX": 4, "LEVEL": 8}, {"INDEX": 5, "LEVEL": 10}]},
+             {"HERO_INDEX": 4, "LEVEL": [{"INDEX": 1, "LEVEL": 10}, {"INDEX": 2, "LEVEL": 10},
+                                     {"INDEX": 3, "LEVEL": 10}, {"INDEX": 4, "LEVEL": 10}, {"INDEX": 5, "LEVEL": 10}]},
+             {"HERO_INDEX": 5, "LEVEL": [{"INDEX": 1, "LEVEL": 10}, {"INDEX": 2, "LEVEL": 10},
+                                     {"INDEX": 3, "LEVEL": 10}, {"INDEX": 4, "LEVEL": 10}, {"INDEX": 5, "LEVEL": 10}]}],
+    "TALENT": [{"INDEX": 1, "LEVEL": 15}, {"INDEX": 2, "LEVEL": 15}, {"INDEX": 3, "LEVEL": 15}, {"INDEX": 4, "LEVEL": 10},
+               {"INDEX": 5, "LEVEL": 3}, {"INDEX": 6, "LEVEL": 5}, {"INDEX": 7, "LEVEL": 10}, {"INDEX": 8, "LEVEL": 10},
+               {"INDEX": 9, "LEVEL": 4}],
     "ITEM": [{"ITEM_CODE": 1203, "QTY": 1}, {"ITEM_CODE": 1301, "QTY": 1}, {"ITEM_CODE": 1401, "QTY": 1},
              {"ITEM_CODE": 1402, "QTY": 1}, {"ITEM_CODE": 1503, "QTY": 1}, {"ITEM_CODE": 590, "QTY": 1}],
     "RELIC": [{"ITEM_CODE": 1203}, {"ITEM_CODE": 1301}, {"ITEM_CODE": 1401}, {"ITEM_CODE": 1402}],
@@ -29,21 +45,21 @@ constexpr std::string_view kPLAYER = R"({
                        {"ENEMY_INDEX": 102, "OBTAIN_LEVEL": 5}, {"ENEMY_INDEX": 203, "OBTAIN_LEVEL": 5},
                        {"ENEMY_INDEX": 104, "OBTAIN_LEVEL": 5}, {"ENEMY_INDEX": 205, "OBTAIN_LEVEL": 5}]}})";
 constexpr float kDRAGON_PET_ATTACK = 200;
-constexpr int kLEAST_ENEMY_HP = 12000;
-// Seconds. Skills on auto go off at their first charge, so the last bosses would outlast this party by hours.
+/// Enough for long fights, even against so strong a party.
+constexpr int kLEAST_ENEMY_HP = 60000;
+/// Seconds. Skills on auto go off at their first charge, so the heroes, the first skill, the buffs and the talents are
+/// all at their highest levels, or the Pale Shaman would heal faster than the party can strike. The party wins every
+/// wave by itself, and one that goes on for longer has stalled.
 constexpr double kLONGEST_WAVE = 600;
 constexpr float kLONGEST_STAGE = 3 * 3600;
 
-/// Heroes never fall, and the enemies of the early stages last as long as those of the late ones. A wave that has
-/// been fought for long enough is then ended by the next blow at each enemy.
-void ProlongFight(bool isOverdue) {
+/// Heroes never fall, and the enemies of the early stages last as long as those of the late ones.
+void ProlongFight() {
     for (BaseUnit* unit : InGameManager::Instance().GetUnits()) {
         if (!unit->IsAlive()) continue;
         BaseUnitData& data = *unit->GetData();
         if (unit->IsUnitType(kUNIT_TYPE::Hero)) data.Hp = data.MaxHp;
-        if (!unit->IsUnitType(kUNIT_TYPE::Enemy)) continue;
-        if (data.MaxHp < kLEAST_ENEMY_HP) data.Hp = data.MaxHp = kLEAST_ENEMY_HP;
-        if (isOverdue) data.Hp = std::min(data.Hp, 1);
+        if (unit->IsUnitType(kUNIT_TYPE::Enemy) && data.MaxHp < kLEAST_ENEMY_HP) data.Hp = data.MaxHp = kLEAST_ENEMY_HP;
     }
 }
 
@@ -88,7 +104,10 @@ void LateParty::PlayStage(int stage, const FrameRunner& run) {
                 wave = battle.GetCurrentWaveNo();
                 waveStart = Time::Real();
             }
-            ProlongFight(Time::Real() - waveStart > kLONGEST_WAVE);
+            if (Time::Real() - waveStart > kLONGEST_WAVE) {
+                throw playtest::Failure(fmt::format("wave {} of stage {} has not ended in ten minutes", wave, stage));
+            }
+            ProlongFight();
             run ? run(battle.GetCurrentWaveNo(), frame) : frame();
         } else {
             StepBetweenWaves();

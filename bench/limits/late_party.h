@@ -6,8 +6,8 @@
 #include "engine/core/temp_folder.h"
 #include "playtest/driver.h"
 
-/// The most crowded side that a player can field: five heroes with every skill and buff, a pet for each, every ally
-/// and the dragon. Skills cast themselves, and every wave is a long fight that the heroes win.
+/// The most crowded side that a player can field: five heroes at the highest level with every skill, buff and talent,
+/// a pet for each, every ally and the dragon. Skills cast themselves, and every wave is a fight that the heroes win.
 class LateParty {
 public:
     /// Is handed each frame of a fight, with its wave's number, and must run it.

@@ -1,5 +1,6 @@
 #include "campaign/player.h"
 
+#include "battle/manager/in_game_manager.h"
 #include "campaign/aim.h"
 #include "campaign/hand.h"
 #include "campaign/lobby.h"
@@ -63,6 +64,32 @@ TEST_F(CampaignPlayer, PutsAllThatItHasEarnedToUse) {
     EXPECT_TRUE(player.GetUserData().PURCHASE.empty());
     EXPECT_TRUE(CanTouch("UIChapter.OnTouchStart"));
     EXPECT_TRUE(hand.GetWarnings().empty());
+}
+
+TEST_F(CampaignPlayer, PlaysAnEarlierStageOnceWithAMaxedParty) {
+    Start();
+    Until("UITitle.OnTouchToStart");
+    m_Launch.player = MakeMaxedPlayer();
+    Start();
+    const Diary diary = Play(*this, {.style = kSTYLE::Maxed, .firstStage = 2, .lastStage = 2});
+
+    ASSERT_EQ(diary.failure, "");
+    EXPECT_EQ(diary.warnings, std::vector<std::string>{});
+    ASSERT_EQ(diary.runs.size(), 1);
+    EXPECT_EQ(diary.runs[0].stage, 2);
+    EXPECT_TRUE(diary.runs[0].isWon);
+    EXPECT_EQ(diary.runs[0].waves.size(), InGameManager::Instance().GetMaxWave(2));
+    EXPECT_TRUE(std::ranges::all_of(diary.runs[0].waves, &WaveEntry::isWon));
+
+    const DataManager& player = DataManager::Instance();
+    EXPECT_EQ(player.GetUserData().STAGE_NO, InGameManager::Instance().GetMaxStage() + 1);
+    EXPECT_EQ(player.GetEvilDatas().size(), player.GetQuestMainDatas().size());
+    EXPECT_TRUE(player.HasItem(kRELIC_EVIL_BOSS, 1));
+    for (const int hero : ListHeroes()) {
+        EXPECT_EQ(player.GetHeroLevel(hero), InGameManager::Instance().GetHeroMaxLevel(hero));
+        EXPECT_NE(player.GetEuqipItem(hero), 0);
+        EXPECT_LT(player.GetHeroSP(hero), player.GetHeroLevel(hero) / kVALUE_OBTAIN_SP_INTERVAL);  // it spent some
+    }
 }
 
 TEST(CampaignAim, PrefersTheCrowdThatTheSkillCovers) {

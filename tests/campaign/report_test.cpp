@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace campaign {
@@ -20,6 +21,15 @@ Diary MakeDiary(std::vector<int> runsOfStages, kSTYLE style = kSTYLE::Thorough) 
     return diary;
 }
 
+/// Every stage once, each wave of it 20 s long.
+Diary MakeMaxedDiary(std::uint64_t seed = 1) {
+    Diary diary{.seed = seed, .style = kSTYLE::Maxed};
+    for (int stage = 1; stage <= 6; ++stage) {
+        diary.runs.push_back({.stage = stage, .isWon = true, .waves = {3, {.seconds = 20, .isWon = true}}});
+    }
+    return diary;
+}
+
 std::string ListBroken(const std::vector<Diary>& diaries) {
     std::string broken;
     for (const Verdict& verdict : Judge(diaries)) {
@@ -31,7 +41,7 @@ std::string ListBroken(const std::vector<Diary>& diaries) {
 TEST(CampaignReport, NamesThePromiseThatIsBroken) {
     using Diaries = std::vector<Diary>;
     const Diaries good{MakeDiary({1, 4, 6, 8, 10, 12}), MakeDiary({3, 9, 26}, kSTYLE::NeverCasts),
-                       MakeDiary({1, 26}, kSTYLE::NeverUpgrades)};
+                       MakeDiary({1, 26}, kSTYLE::NeverUpgrades), MakeMaxedDiary()};
     EXPECT_EQ(ListBroken(good), "");
 
     const std::pair<std::function<void(Diaries&)>, std::string> cases[] = {
@@ -59,12 +69,51 @@ TEST(CampaignReport, NamesThePromiseThatIsBroken) {
         {[](Diaries& d) { d[1].runs[0].waves[0].longestLull = 120; },
          "no wave goes 120 s without a unit losing health"},
         {[](Diaries& d) { d[2].warnings = {"a sound is missing"}; }, "nothing warns or fails"},
+        {[](Diaries& d) { d[3].failure = "gave up on the next wave"; }, "nothing warns or fails"},
+        {[](Diaries& d) { d[3].runs[5].waves[1].seconds = kLONGEST_WAVE; },
+         "with a maxed party, every wave ends within ten minutes"},
     };
     for (const auto& [spoil, promise] : cases) {
         Diaries diaries = good;
         spoil(diaries);
         EXPECT_EQ(ListBroken(diaries), promise);
     }
+}
+
+TEST(CampaignReport, NamesEachWaveOfAMaxedPartyThatStoodTenMinutes) {
+    std::vector<Diary> diaries{MakeMaxedDiary(4), MakeMaxedDiary(9)};
+    diaries[1].runs[5].waves[1].seconds = kLONGEST_WAVE - 1;
+    std::vector<Verdict> verdicts = Judge(diaries);
+    ASSERT_EQ(verdicts.size(), 2);  // a maxed party is judged by itself, with no campaign to judge
+    EXPECT_TRUE(verdicts[0].holds);
+    EXPECT_THAT(verdicts[0].figure, testing::HasSubstr("12 of 12 runs won, 36 waves, the longest 599 s: "
+                                                       "wave 2 of stage 6 (seed 9)"));
+
+    diaries[0].runs[2].waves[0].seconds = kLONGEST_WAVE;
+    diaries[0].runs[2].waves[0].isWon = false;
+    diaries[0].runs[2].isWon = false;
+    diaries[1].runs[5].waves[1].seconds = kLONGEST_WAVE + 1;
+    verdicts = Judge(diaries);
+    EXPECT_FALSE(verdicts[0].holds);
+    EXPECT_THAT(verdicts[0].figure, testing::HasSubstr("11 of 12 runs won"));
+    EXPECT_THAT(verdicts[0].figure, testing::HasSubstr("2 stood ten minutes: wave 1 of stage 3 (seed 4), "
+                                                       "wave 2 of stage 6 (seed 9)"));
+}
+
+TEST(CampaignReport, TabulatesTheLongestThatTwoUnitsSharedACell) {
+    std::vector<Diary> diaries{MakeMaxedDiary(4), MakeMaxedDiary(9)};
+    EXPECT_THAT(Tabulate(diaries), testing::HasSubstr("No two living units shared a cell."));
+
+    diaries[0].runs[1].waves[2].longestShare = 1.5f;
+    diaries[0].runs[1].waves[2].sharers = "HeroUnit and HeroHealerPet";
+    diaries[1].runs[4].waves[0].longestShare = 3.4f;
+    diaries[1].runs[4].waves[0].sharers = "HeroUnit and HeroSummon";
+    const std::string table = Tabulate(diaries);
+    EXPECT_THAT(table, testing::HasSubstr("| 2 | 2 of 2 | 20, 20, 20 | wave 1 of stage 2 (seed 4) | 0 | 1.5 |"));
+    EXPECT_THAT(table, testing::HasSubstr("| 5 | 2 of 2 | 20, 20, 20 | wave 1 of stage 5 (seed 4) | 0 | 3.4 |"));
+    EXPECT_THAT(table, testing::HasSubstr("The longest that two living units shared a cell: 3.4 s, HeroUnit and "
+                                          "HeroSummon, in wave 1 of stage 5 (seed 9)."));
+    EXPECT_THAT(table, testing::Not(testing::HasSubstr("runs, by seed")));  // no campaign was played
 }
 
 }  // namespace

@@ -9,18 +9,24 @@
 
 namespace campaign {
 
-/// How a campaign is played. The last two each leave out half of the game, and must not get through.
-enum class kSTYLE { Thorough, NeverCasts, NeverUpgrades };
-BOOST_DESCRIBE_ENUM(kSTYLE, Thorough, NeverCasts, NeverUpgrades)
+/// How a campaign is played. NeverCasts and NeverUpgrades each leave out half of the game, and must not get through.
+/// Maxed is no campaign: a party with nothing left to buy plays every stage once, casting at every charge.
+enum class kSTYLE { Thorough, NeverCasts, NeverUpgrades, Maxed };
+BOOST_DESCRIBE_ENUM(kSTYLE, Thorough, NeverCasts, NeverUpgrades, Maxed)
+
+/// Seconds of one wave after which a player gives the run up. A maxed party must never come to that.
+inline constexpr float kLONGEST_WAVE = 600;
 
 struct WaveEntry {
-    float seconds = 0;      // of fighting
-    float longestLull = 0;  // seconds in which no unit lost health
-    float health = 0;       // the heroes' at the end, as a share of their full health
+    float seconds = 0;       // of fighting
+    float longestLull = 0;   // seconds in which no unit lost health
+    float health = 0;        // the heroes' at the end, as a share of their full health
+    float longestShare = 0;  // seconds for which two living units stood on one cell
+    std::string sharers;     // those two, by class
     bool hasBoss = false;
     bool isWon = false;
 };
-BOOST_DESCRIBE_STRUCT(WaveEntry, (), (seconds, longestLull, health, hasBoss, isWon))
+BOOST_DESCRIBE_STRUCT(WaveEntry, (), (seconds, longestLull, health, longestShare, sharers, hasBoss, isWon))
 
 struct RunEntry {
     int stage = 0;

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -22,8 +23,9 @@ namespace {
 constexpr std::int64_t kFIRST_DATE = 1773144000000;
 
 struct Options {
-    std::vector<std::uint64_t> seeds{1, 2, 3, 4, 5};
-    std::vector<kSTYLE> styles{kSTYLE::Thorough, kSTYLE::NeverCasts, kSTYLE::NeverUpgrades};
+    /// Empty for the default, which gives a maxed party more seeds: it plays each stage once, and no campaign.
+    std::vector<std::uint64_t> seeds;
+    std::vector<kSTYLE> styles{kSTYLE::Thorough, kSTYLE::NeverCasts, kSTYLE::NeverUpgrades, kSTYLE::Maxed};
     unsigned jobs = std::max(std::thread::hardware_concurrency(), 1u);
     Plan plan;
     int firstStage = 1;
@@ -35,17 +37,32 @@ void Declare(CLI::App& commandLine, Options& options) {
     std::map<std::string, kSTYLE> styles;
     for (const auto& style : engine::kMEMBERS_OF<kSTYLE>) styles.emplace(style.name, style.value);
 
-    commandLine.add_option("--seeds", options.seeds, "Default: 1 to 5");
+    commandLine.add_option("--seeds", options.seeds, "Default: 1 to 5, and 1 to 20 for a maxed party");
     commandLine.add_option("--styles", options.styles, "Default: all")->transform(CLI::CheckedTransformer(styles));
     commandLine.add_option("--jobs", options.jobs, "Campaigns at once (default: one to a core)")
         ->check(CLI::PositiveNumber);
     commandLine.add_option("--patience", options.plan.patience, "Lost runs in a row before giving up")
         ->capture_default_str();
-    auto* records = commandLine.add_option("--records", options.recordFolder,
-                                           "A folder for the player's record as each stage is reached");
-    commandLine.add_option("--from", options.firstStage, "Begin at this stage, from those records")->needs(records);
+    commandLine.add_option("--records", options.recordFolder,
+                           "A folder for the player's record as each stage is reached");
+    commandLine.add_option("--from", options.firstStage,
+                           "Begin at this stage, from those records (a maxed party needs none)");
     commandLine.add_option("--to", options.plan.lastStage, "Stop when this stage has fallen");
     commandLine.add_flag("--verbose", options.isVerbose, "Print a line for each run");
+    commandLine.callback([&options] {
+        const bool isCampaign =
+            std::ranges::any_of(options.styles, [](kSTYLE style) { return style != kSTYLE::Maxed; });
+        if (options.firstStage > 1 && isCampaign && options.recordFolder.empty()) {
+            throw CLI::ValidationError("--from", "needs --records, but for a maxed party");
+        }
+    });
+}
+
+std::vector<std::uint64_t> ListSeeds(const Options& options, kSTYLE style) {
+    if (!options.seeds.empty()) return options.seeds;
+    std::vector<std::uint64_t> seeds(style == kSTYLE::Maxed ? 20 : 5);
+    std::iota(seeds.begin(), seeds.end(), 1);
+    return seeds;
 }
 
 Diary PlayCampaign(const Options& options, std::uint64_t seed, kSTYLE style) {
@@ -57,13 +74,21 @@ Diary PlayCampaign(const Options& options, std::uint64_t seed, kSTYLE style) {
     launch.dataFolder = dataFolder.Path();
     launch.seed = seed;
     launch.date = kFIRST_DATE;
-    if (options.firstStage > 1) launch.player = game::ReadJsonObject(recordPath(options.firstStage));
+    if (style == kSTYLE::Maxed) {
+        playtest::Driver tables;
+        tables.Start(launch);
+        tables.Until("UITitle.OnTouchToStart");
+        launch.player = MakeMaxedPlayer();
+    } else if (options.firstStage > 1) {
+        launch.player = game::ReadJsonObject(recordPath(options.firstStage));
+    }
 
     Plan plan = options.plan;
     plan.style = style;
+    plan.firstStage = options.firstStage;
     plan.onRun = [&](const RunEntry& run) {
         if (options.isVerbose) fmt::print(stderr, "{}: {}\n", name, Describe(run));
-        if (run.isWon && !options.recordFolder.empty()) {
+        if (run.isWon && !options.recordFolder.empty() && style != kSTYLE::Maxed) {
             std::ofstream(recordPath(run.stage + 1)) << playtest::PlayerRecord().Dump();
         }
     };
@@ -79,7 +104,9 @@ Diary PlayCampaign(const Options& options, std::uint64_t seed, kSTYLE style) {
 std::vector<Diary> PlayAll(const Options& options) {
     std::vector<Diary> diaries;
     for (const kSTYLE style : options.styles) {
-        for (const std::uint64_t seed : options.seeds) diaries.push_back({seed, style, {}, {}, "the game crashed"});
+        for (const std::uint64_t seed : ListSeeds(options, style)) {
+            diaries.push_back({seed, style, {}, {}, "the game crashed"});
+        }
     }
 
     const engine::TempFolder folder;

@@ -4,12 +4,14 @@
 #include "campaign/hand.h"
 #include "campaign/lobby.h"
 #include "campaign/run.h"
+#include "data/constants.h"
 #include "data/data_manager.h"
+#include "engine/core/record.h"
 #include "engine/core/time.h"
 
 namespace campaign {
 
-using game::DataManager;
+using namespace game;
 
 namespace {
 
@@ -33,6 +35,19 @@ RunEntry PlayAndSpend(Hand& hand, kSTYLE style) {
     return run;
 }
 
+/// Each stage once, with what the party wears from the start. What the runs earn is not spent.
+void PlayEveryStage(Hand& hand, const Plan& plan, Diary& diary) {
+    VisitLobby(hand, plan.style);
+    const int lastStage = std::min(plan.lastStage, InGameManager::Instance().GetMaxStage());
+    for (int stage = plan.firstStage; stage <= lastStage; ++stage) {
+        const double startTime = engine::Time::Real();
+        RunEntry& run = diary.runs.emplace_back(PlayRun(hand, plan.style, stage));
+        run.heroLevel = static_cast<float>(CountHeroLevels(ListHeroes())) / static_cast<float>(ListHeroes().size());
+        run.seconds = static_cast<float>(engine::Time::Real() - startTime);
+        plan.onRun(run);
+    }
+}
+
 }  // namespace
 
 Diary Play(playtest::Driver& driver, const Plan& plan) {
@@ -43,17 +58,47 @@ Diary Play(playtest::Driver& driver, const Plan& plan) {
         driver.Until("UITitle.OnTouchToStart");
         hand.Tap("UITitle.OnTouchToStart");
 
-        const int lastStage = std::min(plan.lastStage, game::InGameManager::Instance().GetMaxStage());
-        for (int losses = 0; losses < plan.patience && DataManager::Instance().GetUserData().STAGE_NO <= lastStage;) {
-            const RunEntry& run = diary.runs.emplace_back(PlayAndSpend(hand, plan.style));
-            losses = run.isWon ? 0 : losses + 1;
-            plan.onRun(run);
+        if (plan.style == kSTYLE::Maxed) {
+            PlayEveryStage(hand, plan, diary);
+        } else {
+            const int lastStage = std::min(plan.lastStage, InGameManager::Instance().GetMaxStage());
+            for (int losses = 0;
+                 losses < plan.patience && DataManager::Instance().GetUserData().STAGE_NO <= lastStage;) {
+                const RunEntry& run = diary.runs.emplace_back(PlayAndSpend(hand, plan.style));
+                losses = run.isWon ? 0 : losses + 1;
+                plan.onRun(run);
+            }
         }
     } catch (const playtest::Failure& failure) {
         diary.failure = failure.what();
     }
     diary.warnings.assign(hand.GetWarnings().begin(), hand.GetWarnings().end());
     return diary;
+}
+
+engine::Json MakeMaxedPlayer() {
+    const InGameManager& rules = InGameManager::Instance();
+    UserData player;
+    player.VERSION = 1;
+    player.TUTORIAL = player.IS_REVIEW = true;
+    player.STAGE_NO = rules.GetMaxStage() + 1;
+
+    // The skill points that the levels have earned are the player's to spend, as it always does.
+    for (const auto& hero : engine::kMEMBERS_OF<kHERO>) {
+        const int index = static_cast<int>(hero.value);
+        const int level = rules.GetHeroMaxLevel(index);
+        AddRow(player.HERO, {index, level, level / Constants::kVALUE_OBTAIN_SP_INTERVAL});
+    }
+    // The dragon's egg is a relic too.
+    for (const auto& relic : rules.GetRelicList()) {
+        AddRow(player.ITEM, {relic->INDEX, 1});
+        AddRow(player.RELIC, {relic->INDEX, relic->MAX_LEVEL});
+    }
+    for (const auto& hunt : DataManager::Instance().GetQuestMainDatas()) {
+        AddRow(player.QUEST.KILL,
+               {.ENEMY_INDEX = hunt->ENEMY_INDEX, .OBTAIN_LEVEL = static_cast<int>(hunt->KILL_COUNT.size())});
+    }
+    return engine::ToJson(player);
 }
 
 }  // namespace campaign

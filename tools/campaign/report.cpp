@@ -1,8 +1,13 @@
 #include "campaign/report.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "engine/core/enums.h"
 
 namespace campaign {
 
@@ -41,6 +46,37 @@ std::vector<Diary> Select(std::span<const Diary> diaries, kSTYLE style) {
         if (diary.style == style) selected.push_back(diary);
     }
     return selected;
+}
+
+bool IsCampaign(const Diary& diary) {
+    return diary.style != kSTYLE::Maxed;
+}
+
+/// One wave, and where it was fought. Waves are numbered from 1, as the game does.
+struct WaveAt {
+    const WaveEntry* wave;
+    std::uint64_t seed;
+    int stage, number;
+
+    bool IsStall() const { return wave->seconds >= kLONGEST_WAVE; }
+    std::string Name() const { return fmt::format("wave {} of stage {} (seed {})", number, stage, seed); }
+};
+
+std::vector<WaveAt> ListWaves(std::span<const Diary> diaries, std::optional<int> stage = {}) {
+    std::vector<WaveAt> waves;
+    for (const Diary& diary : diaries) {
+        for (const RunEntry& run : diary.runs) {
+            if (stage && run.stage != *stage) continue;
+            for (int number = 1; const WaveEntry& wave : run.waves)
+                waves.push_back({&wave, diary.seed, run.stage, number++});
+        }
+    }
+    return waves;
+}
+
+std::optional<WaveAt> FindMost(std::span<const WaveAt> waves, float WaveEntry::*figure) {
+    if (waves.empty()) return {};
+    return *std::ranges::max_element(waves, {}, [&](const WaveAt& each) { return each.wave->*figure; });
 }
 
 Sample Measure(std::span<const Diary> diaries, auto figureOf) {
@@ -117,6 +153,7 @@ Verdict JudgeWaves(std::span<const Diary> diaries) {
 Verdict JudgeLulls(std::span<const Diary> diaries) {
     float longest = 0;
     for (const Diary& diary : diaries) {
+        if (!IsCampaign(diary)) continue;
         for (const RunEntry& run : diary.runs) {
             for (const WaveEntry& wave : run.waves) longest = std::max(longest, wave.longestLull);
         }
@@ -124,18 +161,39 @@ Verdict JudgeLulls(std::span<const Diary> diaries) {
     return {"no wave goes 120 s without a unit losing health", fmt::format("{:.1f} s at most", longest), longest < 120};
 }
 
+/// Every stage by every seed, and every wave of them to its end.
+Verdict JudgeMaxed(std::span<const Diary> all) {
+    const std::vector<Diary> diaries = Select(all, kSTYLE::Maxed);
+    const std::vector<WaveAt> waves = ListWaves(diaries);
+    std::vector<std::string> stalls;
+    for (const WaveAt& wave : waves) {
+        if (wave.IsStall()) stalls.push_back(wave.Name());
+    }
+    std::size_t runs = 0, won = 0;
+    for (const Diary& diary : diaries) {
+        runs += diary.runs.size();
+        won += std::ranges::count(diary.runs, true, &RunEntry::isWon);
+    }
+
+    std::string figure = fmt::format("{} of {} runs won, {} waves", won, runs, waves.size());
+    if (const auto longest = FindMost(waves, &WaveEntry::seconds)) {
+        figure += fmt::format(", the longest {:.0f} s: {}", longest->wave->seconds, longest->Name());
+    }
+    if (!stalls.empty()) figure += fmt::format("; {} stood ten minutes: {}", stalls.size(), fmt::join(stalls, ", "));
+    return {"with a maxed party, every wave ends within ten minutes", figure, !waves.empty() && stalls.empty()};
+}
+
 Verdict JudgeFlaws(std::span<const Diary> diaries) {
     std::string flaws;
     for (const Diary& diary : diaries) {
-        for (const std::string& warning : diary.warnings) flaws += fmt::format("\n  seed {}: {}", diary.seed, warning);
-        if (!diary.failure.empty()) flaws += fmt::format("\n  seed {}: {}", diary.seed, diary.failure);
+        const std::string name = fmt::format("{}-{}", engine::EnumName(diary.style), diary.seed);
+        for (const std::string& warning : diary.warnings) flaws += fmt::format("\n  {}: {}", name, warning);
+        if (!diary.failure.empty()) flaws += fmt::format("\n  {}: {}", name, diary.failure);
     }
     return {"nothing warns or fails", flaws.empty() ? "nothing did" : flaws, flaws.empty()};
 }
 
-}  // namespace
-
-std::vector<Verdict> Judge(std::span<const Diary> diaries) {
+std::vector<Verdict> JudgeCampaigns(std::span<const Diary> diaries) {
     const std::vector<Diary> thorough = Select(diaries, kSTYLE::Thorough);
     const Sample firstLevels =
         Measure(thorough, [](const Diary& diary) { return diary.runs.empty() ? 0 : diary.runs.front().levelsGained; });
@@ -162,11 +220,10 @@ std::vector<Verdict> Judge(std::span<const Diary> diaries) {
         JudgeStuck(diaries, kSTYLE::NeverUpgrades, "upgrades"),
         JudgeWaves(thorough),
         JudgeLulls(diaries),
-        JudgeFlaws(diaries),
     };
 }
 
-std::string Tabulate(std::span<const Diary> diaries) {
+std::string TabulateCampaigns(std::span<const Diary> diaries) {
     const std::vector<Diary> thorough = Select(diaries, kSTYLE::Thorough);
     std::string table =
         "| stage | runs, by seed | median | hero level at the win | levels a run buys | minutes a run | "
@@ -182,6 +239,59 @@ std::string Tabulate(std::span<const Diary> diaries) {
                              figures.waves.Median(), figures.waves.Percentile(95), figures.bossWaves.Median());
     }
     return table;
+}
+
+/// Seconds of waves and of shared cells, stage by stage, and the longest share of all.
+std::string TabulateMaxed(std::span<const Diary> all) {
+    const std::vector<Diary> diaries = Select(all, kSTYLE::Maxed);
+    std::string table =
+        "| stage | runs won | wave, s (median, 95 %, longest) | the longest wave | waves of ten minutes | "
+        "longest shared cell, s |\n| --- | --- | --- | --- | --- | --- |\n";
+    for (int stage = 1; stage <= kSTAGES; ++stage) {
+        int runs = 0, won = 0;
+        for (const Diary& diary : diaries) {
+            runs += CountRuns(diary, stage);
+            won += static_cast<int>(std::ranges::count_if(
+                diary.runs, [&](const RunEntry& run) { return run.stage == stage && run.isWon; }));
+        }
+        if (runs == 0) continue;
+        const std::vector<WaveAt> waves = ListWaves(diaries, stage);
+        Sample seconds;
+        for (const WaveAt& wave : waves) seconds.Add(wave.wave->seconds);
+        const auto longest = FindMost(waves, &WaveEntry::seconds);
+        const auto shared = FindMost(waves, &WaveEntry::longestShare);
+        table += fmt::format("| {} | {} of {} | {:.0f}, {:.0f}, {:.0f} | {} | {} | {:.1f} |\n", stage, won, runs,
+                             seconds.Median(), seconds.Percentile(95), seconds.Most(), longest ? longest->Name() : "",
+                             std::ranges::count_if(waves, &WaveAt::IsStall), shared ? shared->wave->longestShare : 0);
+    }
+
+    const std::vector<WaveAt> waves = ListWaves(diaries);
+    if (const auto shared = FindMost(waves, &WaveEntry::longestShare); shared && !shared->wave->sharers.empty()) {
+        table += fmt::format("\nThe longest that two living units shared a cell: {:.1f} s, {}, in {}.\n",
+                             shared->wave->longestShare, shared->wave->sharers, shared->Name());
+    } else {
+        table += "\nNo two living units shared a cell.\n";
+    }
+    return table;
+}
+
+}  // namespace
+
+std::vector<Verdict> Judge(std::span<const Diary> diaries) {
+    std::vector<Verdict> verdicts;
+    const bool hasMaxed = std::ranges::any_of(diaries, std::not_fn(IsCampaign));
+    if (!hasMaxed || std::ranges::any_of(diaries, IsCampaign)) verdicts = JudgeCampaigns(diaries);
+    if (hasMaxed) verdicts.push_back(JudgeMaxed(diaries));
+    verdicts.push_back(JudgeFlaws(diaries));
+    return verdicts;
+}
+
+std::string Tabulate(std::span<const Diary> diaries) {
+    std::string tables;
+    const bool hasMaxed = std::ranges::any_of(diaries, std::not_fn(IsCampaign));
+    if (!hasMaxed || std::ranges::any_of(diaries, IsCampaign)) tables = TabulateCampaigns(diaries);
+    if (hasMaxed) tables += (tables.empty() ? "" : "\n") + TabulateMaxed(diaries);
+    return tables;
 }
 
 std::string Describe(const RunEntry& run) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "battle/manager/in_game_manager.h"
 #include "battle/screens/hud/ui_in_game_skill.h"
 #include "battle/screens/ui_in_game.h"
@@ -28,8 +30,6 @@ constexpr auto kDEALER_CARD = "UIDealerSlot.OnTouchBuy";
 /// A cast takes a person this long: to decide, and then to drag.
 constexpr float kTHINKING_TIME = 0.3f;
 constexpr int kDRAG_FRAMES = 18;
-/// After so many seconds of one wave the player gives the run up.
-constexpr float kLONGEST_WAVE = 600;
 
 /// With less of their health than this, the heroes need healing before all else.
 constexpr float kHURT = 0.6f;
@@ -64,9 +64,14 @@ class Run {
 public:
     Run(Hand& hand, kSTYLE style) : m_Hand(hand), m_Driver(hand.GetDriver()), m_Style(style) {}
 
-    RunEntry Play() {
+    RunEntry Play(std::optional<int> stage) {
+        if (stage) ChooseStage(*stage);
         m_Hand.TapUntil("UIChapter.OnTouchStart", Hand::IsOpen<UIInGame>);
         m_Entry.stage = InGameManager::Instance().GetCurrentStageNo();
+        if (stage && m_Entry.stage != *stage) {
+            throw playtest::Failure(fmt::format("stage {} began in place of stage {}", m_Entry.stage, *stage));
+        }
+        const bool isReplay = m_Entry.stage < DataManager::Instance().GetUserData().STAGE_NO;
         m_Buttons = Hand::FindSlots<UIInGameSkillSlot>(kSKILL_BUTTON);
 
         while (Hand::IsOpen<UIInGame>()) {
@@ -86,11 +91,23 @@ public:
         }
         // The request for a review.
         if (m_Driver.IsActive("UIPopUp")) m_Hand.Tap("UIPopUpButton.OnTouchButton", 0);
-        m_Entry.isWon = DataManager::Instance().GetUserData().STAGE_NO > m_Entry.stage;
+        if (isReplay) {
+            const auto waves = static_cast<int>(m_Entry.waves.size());
+            m_Entry.isWon = waves == InGameManager::Instance().GetMaxWave(m_Entry.stage) && m_Entry.waves.back().isWon;
+        } else {
+            m_Entry.isWon = DataManager::Instance().GetUserData().STAGE_NO > m_Entry.stage;
+        }
         return m_Entry;
     }
 
 private:
+    /// The chapter tab opens on the player's own stage, or on the last one once all have fallen.
+    void ChooseStage(int stage) {
+        const int shown =
+            std::min(DataManager::Instance().GetUserData().STAGE_NO, InGameManager::Instance().GetMaxStage());
+        for (int i = stage; i < shown; ++i) m_Hand.Tap("UIChapter.OnTouchPrevStage");
+    }
+
     static bool HasSomethingToDo() {
         return IsFighting() || Hand::IsOpen<UIAbility>() || Hand::IsOpen<UIDealer>() || Hand::IsOpen<UIBonus>() ||
                Hand::IsOpen<UIClear>();
@@ -109,12 +126,14 @@ private:
         if (IsFighting()) GiveUp();
     }
 
-    /// A skill is cast once it has charged as far as it goes. The tutorial leaves nobody the choice of not casting.
+    /// A skill is cast once it has charged as far as it goes, or by a maxed party at every charge. The tutorial leaves
+    /// nobody the choice of not casting.
     const UIInGameSkillSlot* FindButtonToCast() const {
         const bool isTaught = Hand::IsOpen<UITutorialHand>();
         if (m_Style == kSTYLE::NeverCasts && !isTaught) return nullptr;
+        const bool isEager = isTaught || m_Style == kSTYLE::Maxed;
         const auto ready = std::ranges::find_if(m_Buttons, [&](const UIInGameSkillSlot* button) {
-            return button->CanAim() && (isTaught || button->IsFullyCharged());
+            return button->CanAim() && (isEager || button->IsFullyCharged());
         });
         return ready == m_Buttons.end() ? nullptr : *ready;
     }
@@ -179,8 +198,8 @@ private:
 
 }  // namespace
 
-RunEntry PlayRun(Hand& hand, kSTYLE style) {
-    return Run(hand, style).Play();
+RunEntry PlayRun(Hand& hand, kSTYLE style, std::optional<int> stage) {
+    return Run(hand, style).Play(stage);
 }
 
 }  // namespace campaign

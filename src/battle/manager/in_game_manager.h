@@ -267,6 +267,7 @@ public:
     std::vector<ChestInfoData::kGRADE> GetChestGrades() const;
     Row<ChestInfoData> GetRandomChest(ChestInfoData::kGRADE grade) const;
 
+    const Rows<RelicInfoData>& GetRelicList() const { return m_ListOfRelicData; }
     Row<RelicInfoData> GetRandomRelic(RelicInfoData::kGRADE grade) const;
     Row<RelicInfoData> PickRelic(RelicInfoData::kGRADE grade) const { return GetRandomRelic(grade); }
     Row<RelicInfoData> GetRelicData(int index) const;
