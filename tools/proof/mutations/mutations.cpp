@@ -39,7 +39,8 @@ void PlayOne(const InputKind& kind, Dice& dice) {
     Monkey monkey(launch, dice);
     bool isAdmitted = false;
     monkey.onLook = [&](const playtest::State& state) {
-        isAdmitted = !state.HasLayer("UILogo") && !state.HasLayer("UITitle");
+        // A game that has just started again shows no screen at all yet, and is not past the title either.
+        isAdmitted = !state.layers.empty() && !state.HasLayer("UILogo") && !state.HasLayer("UITitle");
         if (dice.OneIn(kLOOKS_PER_PICTURE)) DrawScreen();
     };
     monkey.Play(kind.seconds / 2);
