@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include <fmt/format.h>
@@ -223,11 +224,20 @@ std::vector<Verdict> JudgeCampaigns(std::span<const Diary> diaries) {
     };
 }
 
+/// The first two lines of a Markdown table with these columns.
+std::string TableHead(std::initializer_list<std::string_view> columns) {
+    std::string head = "|", rule = "|";
+    for (const std::string_view column : columns) {
+        head += fmt::format(" {} |", column);
+        rule += " --- |";
+    }
+    return head + "\n" + rule + "\n";
+}
+
 std::string TabulateCampaigns(std::span<const Diary> diaries) {
     const std::vector<Diary> thorough = Select(diaries, kSTYLE::Thorough);
-    std::string table =
-        "| stage | runs, by seed | median | hero level at the win | levels a run buys | minutes a run | "
-        "wave, s (5 %, median, 95 %) | boss wave, s |\n| --- | --- | --- | --- | --- | --- | --- | --- |\n";
+    std::string table = TableHead({"stage", "runs, by seed", "median", "hero level at the win", "levels a run buys",
+                                   "minutes a run", "wave, s (5 %, median, 95 %)", "boss wave, s"});
     for (int stage = 1; stage <= kSTAGES; ++stage) {
         std::vector<int> runs;
         for (const Diary& diary : thorough) runs.push_back(CountRuns(diary, stage));
@@ -244,9 +254,8 @@ std::string TabulateCampaigns(std::span<const Diary> diaries) {
 /// Seconds of waves and of shared cells, stage by stage, and the longest share of all.
 std::string TabulateMaxed(std::span<const Diary> all) {
     const std::vector<Diary> diaries = Select(all, kSTYLE::Maxed);
-    std::string table =
-        "| stage | runs won | wave, s (median, 95 %, longest) | the longest wave | waves of ten minutes | "
-        "longest shared cell, s |\n| --- | --- | --- | --- | --- | --- |\n";
+    std::string table = TableHead({"stage", "runs won", "wave, s (median, 95 %, longest)", "the longest wave",
+                                   "waves of ten minutes", "longest shared cell, s"});
     for (int stage = 1; stage <= kSTAGES; ++stage) {
         int runs = 0, won = 0;
         for (const Diary& diary : diaries) {
@@ -275,22 +284,32 @@ std::string TabulateMaxed(std::span<const Diary> all) {
     return table;
 }
 
+/// What the diaries hold: campaigns, a maxed party, or both. With neither, the campaigns' verdicts say so.
+struct Played {
+    explicit Played(std::span<const Diary> diaries)
+        : maxed(std::ranges::any_of(diaries, std::not_fn(IsCampaign))),
+          campaigns(!maxed || std::ranges::any_of(diaries, IsCampaign)) {}
+
+    bool maxed;
+    bool campaigns;
+};
+
 }  // namespace
 
 std::vector<Verdict> Judge(std::span<const Diary> diaries) {
     std::vector<Verdict> verdicts;
-    const bool hasMaxed = std::ranges::any_of(diaries, std::not_fn(IsCampaign));
-    if (!hasMaxed || std::ranges::any_of(diaries, IsCampaign)) verdicts = JudgeCampaigns(diaries);
-    if (hasMaxed) verdicts.push_back(JudgeMaxed(diaries));
+    const Played played(diaries);
+    if (played.campaigns) verdicts = JudgeCampaigns(diaries);
+    if (played.maxed) verdicts.push_back(JudgeMaxed(diaries));
     verdicts.push_back(JudgeFlaws(diaries));
     return verdicts;
 }
 
 std::string Tabulate(std::span<const Diary> diaries) {
     std::string tables;
-    const bool hasMaxed = std::ranges::any_of(diaries, std::not_fn(IsCampaign));
-    if (!hasMaxed || std::ranges::any_of(diaries, IsCampaign)) tables = TabulateCampaigns(diaries);
-    if (hasMaxed) tables += (tables.empty() ? "" : "\n") + TabulateMaxed(diaries);
+    const Played played(diaries);
+    if (played.campaigns) tables = TabulateCampaigns(diaries);
+    if (played.maxed) tables += (tables.empty() ? "" : "\n") + TabulateMaxed(diaries);
     return tables;
 }
 
