@@ -51,13 +51,8 @@ protected:
 
     /// Publishes the scripts after a change to their files.
     void PublishScripts(const std::function<void(Files&)>& change) {
-        Files entries = Unzip(m_Bundles["scripts"]);
-        change(entries);
-        m_Bundles["scripts"] = Zip(entries);
+        m_Bundles["scripts"] = ChangeScripts(m_Bundles["scripts"], change);
         Publish(m_Bundles);
-    }
-    static std::string TablePath(const std::string& table) {
-        return Kelvarine::AssetBundleConstants().BundleTargetDirectory + "Scripts/" + table + ".json";
     }
     void PublishChange(const std::string& table, std::string_view from, std::string_view to) {
         PublishScripts([&](Files& entries) {
@@ -79,6 +74,14 @@ protected:
         ASSERT_TRUE(state.Shows(expectedText)) << expectedText;
         EXPECT_EQ(state.warnings, Names{});
         Tap(kBOX_BUTTON, button);
+    }
+
+    /// Agrees to the download, which fails, and plays on with the shipped bundles.
+    void AgreeAndPlayOffline() {
+        Answer("MB", kCONFIRM);
+        Answer(kFAILURE, kCANCEL);
+        EnterLobby();
+        EXPECT_TRUE(ShowsText("Whispering Woods"));
     }
 
     bool IsCached(const std::string& name) {
@@ -180,10 +183,7 @@ TEST_F(ContentCheck, BothWaysOutOfABrokenDownloadLeadToTheLobby) {
     PublishNewStageName();
     Break("scripts", kFAULT::Cut);
     StartAgain();
-    Answer("MB", kCONFIRM);
-    Answer(kFAILURE, kCANCEL);
-    EnterLobby();
-    EXPECT_TRUE(ShowsText("Whispering Woods"));
+    AgreeAndPlayOffline();
 
     Restart();
     Answer("MB", kCONFIRM);
@@ -289,10 +289,7 @@ TEST_F(ContentCheck, TablesThatCannotBePlayedAreAFailedDownloadAndLeaveNothingIn
         m_Bundles = shipped;
         publish();
         Restart();
-        Answer("MB", kCONFIRM);
-        Answer(kFAILURE, kCANCEL);
-        EnterLobby();
-        EXPECT_TRUE(ShowsText("Whispering Woods"));
+        AgreeAndPlayOffline();
         for (const auto& [bundle, bytes] : m_Bundles)
             EXPECT_EQ(IsCached(bundle), bytes == shipped.at(bundle)) << bundle;
         EXPECT_EQ(TakeAsked(), (Names{"BundleData.json", "AOS", "scripts"}));
@@ -320,10 +317,7 @@ TEST_F(ContentCheck, CachedTablesThatCannotBePlayedAreDroppedAndTheShippedOnesTa
 
     // The next start is offered the set again, and refuses it as any download.
     Restart();
-    Answer("MB", kCONFIRM);
-    Answer(kFAILURE, kCANCEL);
-    EnterLobby();
-    EXPECT_TRUE(ShowsText("Whispering Woods"));
+    AgreeAndPlayOffline();
 }
 
 }  // namespace

@@ -89,9 +89,8 @@ public:
 
     /// Publishes the scripts with one of their tables written anew.
     void PublishTable(const std::string& table, const std::string& json) {
-        Files entries = Unzip(m_Bundles["scripts"]);
-        entries.at(TablePath(table)) = json;
-        PublishBundle("scripts", Zip(entries));
+        PublishBundle("scripts", ChangeScripts(m_Bundles["scripts"],
+                                               [&](Files& entries) { entries.at(TablePath(table)) = json; }));
     }
 
     std::string Table(const std::string& table) { return Unzip(m_Bundles["scripts"]).at(TablePath(table)); }
@@ -175,10 +174,6 @@ protected:
     void GoOnToTheLobby() {
         if (CanTouch(kBOX_BUTTON)) Tap(kBOX_BUTTON, kPLAY_OFFLINE);
         EnterLobby();
-    }
-
-    static std::string TablePath(const std::string& table) {
-        return Kelvarine::AssetBundleConstants().BundleTargetDirectory + "Scripts/" + table + ".json";
     }
 
     static std::string Md5Of(const Stream& body) {

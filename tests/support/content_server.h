@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -70,6 +71,18 @@ public:
             bundles[name] = engine::ReadFile(engine::ProgramFolder() + "/assets/shipped/AOS/" + name).value();
         }
         return bundles;
+    }
+
+    /// Where a table lies in the scripts bundle.
+    static std::string TablePath(const std::string& table) {
+        return Kelvarine::AssetBundleConstants().BundleTargetDirectory + "Scripts/" + table + ".json";
+    }
+
+    /// A scripts bundle after a change to its files.
+    std::string ChangeScripts(const std::string& scripts, const std::function<void(Files&)>& change) const {
+        Files entries = Unzip(scripts);
+        change(entries);
+        return Zip(entries);
     }
 
     /// The bytes of a bundle with one asset.
