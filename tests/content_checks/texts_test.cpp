@@ -43,6 +43,15 @@ Placeholders GetPlaceholders(const std::string& text) {
     return found;
 }
 
+/// Each placeholder or number that a text counts in seconds, by the unit that follows it.
+std::set<std::string> GetCountsOfSeconds(const std::string& text, const std::regex& unit) {
+    std::set<std::string> found;
+    for (std::sregex_iterator match(text.begin(), text.end(), unit), end; match != end; ++match) {
+        found.insert((*match)[1]);
+    }
+    return found;
+}
+
 /// Calls `visit(path, bytes)` for every file below a folder.
 template <class Visit>
 void ForEachFile(const std::string& folder, Visit visit) {
@@ -85,6 +94,17 @@ TEST_F(Texts, BothLanguagesHaveTheSamePlaceholders) {
         for (const auto& [id, text] : *table) {
             EXPECT_FALSE(text.english.empty() || text.korean.empty()) << id;
             EXPECT_EQ(GetPlaceholders(text.english), GetPlaceholders(text.korean)) << id;
+        }
+    }
+}
+
+TEST_F(Texts, EnglishNamesTheSecondsThatKoreanCounts) {
+    static const std::regex korean(R"((\{\d+\}|\d+)초)");
+    static const std::regex english(R"((\{\d+\}|\d+) (sec|seconds?)\b)");
+    for (const TextTable* table : {&content.serverTexts, &content.localTexts}) {
+        for (const auto& [id, text] : *table) {
+            EXPECT_EQ(GetCountsOfSeconds(text.english, english), GetCountsOfSeconds(text.korean, korean))
+                << id << ": " << text.english;
         }
     }
 }

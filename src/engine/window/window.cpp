@@ -27,13 +27,35 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
-Vec2 SizeForDesktop() {
+/// The share of the desktop that a window may take, if the desktop says how large it is.
+std::optional<Vec2> RoomOnDesktop() {
     SDL_Rect desktop{};
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kDESIGN_SCREEN;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return std::nullopt;
+    return Vec2(desktop.w, desktop.h) * kDESKTOP_SHARE;
+}
+
+Vec2 SizeForDesktop() {
+    const auto room = RoomOnDesktop();
+    if (!room) return kDESIGN_SCREEN;
     // Whole multiples of 9 × 16 keep the design's shape exactly.
     constexpr Vec2 kSHAPE{9, 16};
-    const float fit = std::min(desktop.w / kSHAPE.x, desktop.h / kSHAPE.y) * kDESKTOP_SHARE;
+    const float fit = std::min(room->x / kSHAPE.x, room->y / kSHAPE.y);
     return kSHAPE * std::clamp(std::floor(fit), kSMALLEST_WIDTH / kSHAPE.x, kDESIGN_SCREEN.x / kSHAPE.x);
+}
+
+/// A device larger than the desktop gets a window of its shape that fits, and is drawn into it as into a resized one.
+Vec2 WindowFor(Vec2 deviceSize) {
+    const auto room = RoomOnDesktop();
+    if (!room) return deviceSize;
+    const float smallest = std::max(kSMALLEST_WIDTH / deviceSize.x, kSMALLEST_HEIGHT / deviceSize.y);
+    const float scale =
+        std::clamp(std::min(room->x / deviceSize.x, room->y / deviceSize.y), std::min(smallest, 1.f), 1.f);
+    return {std::round(deviceSize.x * scale), std::round(deviceSize.y * scale)};
+}
+
+SDL_Window* OpenCentred(const std::string& title, Vec2 size) {
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ToInt(size.x), ToInt(size.y),
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
 }
 
 }  // namespace
@@ -54,10 +76,7 @@ Window::Video::~Video() {
 }
 
 Window::Window(const std::string& title, std::optional<Vec2> size)
-    : m_DeviceSize(size ? *size : SizeForDesktop()),
-      m_Window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ToInt(m_DeviceSize.x),
-                                ToInt(m_DeviceSize.y),
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN)) {
+    : m_DeviceSize(size ? *size : SizeForDesktop()), m_Window(OpenCentred(title, WindowFor(m_DeviceSize))) {
     if (!m_Window) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(m_Window.get(), kSMALLEST_WIDTH, kSMALLEST_HEIGHT);
     m_Presenter = std::make_unique<Presenter>(*m_Window);

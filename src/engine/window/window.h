@@ -24,7 +24,8 @@ struct WindowError : std::runtime_error {
 /// device size it gives; resizing it afterwards only scales the picture.
 class Window {
 public:
-    /// Without a size it is as large as fits the desktop, up to the design screen. Throws WindowError.
+    /// Without a size it is as large as fits the desktop, up to the design screen. A size that the desktop cannot hold
+    /// stays the device's, and the window shows it scaled down to fit. Throws WindowError.
     Window(const std::string& title, std::optional<Vec2> size);
     ~Window();
 

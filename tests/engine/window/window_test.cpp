@@ -26,14 +26,20 @@ TEST(FramePacer, DoesNotCatchUpOnALongStall) {
     EXPECT_NEAR(pacer.TimeToNextFrame(30), Time::kFRAME, 1e-6);
 }
 
+/// The one window that is open.
+SDL_Window* OpenWindow() {
+    SDL_Window* handle = nullptr;
+    for (Uint32 id = 1; !handle && id < 100; ++id) handle = SDL_GetWindowFromID(id);
+    return handle;
+}
+
 TEST(Window, ThePointerStaysInDevicePixelsAfterAResize) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", true);
     Window window("test", Vec2{360, 640});
     Engine engine({.screenSize = window.DeviceSize(), .isHeadless = false});
 
     // Half the size, with a bar of 100 pixels on either side.
-    SDL_Window* handle = nullptr;
-    for (Uint32 id = 1; !handle && id < 100; ++id) handle = SDL_GetWindowFromID(id);
+    SDL_Window* handle = OpenWindow();
     SDL_SetWindowSize(handle, 380, 320);
     SDL_Event press{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 110, .y = 19}};
     SDL_PushEvent(&press);
@@ -43,6 +49,25 @@ TEST(Window, ThePointerStaysInDevicePixelsAfterAResize) {
     window.Run(engine);
     EXPECT_TRUE(Input::WasPressed());
     EXPECT_LT(Distance(Input::Pointer(), {21, 601}), 0.01f);
+}
+
+TEST(Window, ASizeThatTheDesktopCannotHoldIsShownScaledDownToFit) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", true);  // whose desktop is 1024 × 768
+    struct Case {
+        Vec2 asked;
+        SDL_Point window;
+    };
+    for (const auto& [asked, expected] : {Case{{360, 640}, {360, 640}}, Case{{1080, 2340}, {326, 707}},
+                                          Case{{2340, 1080}, {942, 435}}, Case{{720, 720}, {707, 707}}}) {
+        Window window("test", asked);
+        EXPECT_EQ(window.DeviceSize(), asked);
+
+        SDL_Point size, corner;
+        SDL_GetWindowSize(OpenWindow(), &size.x, &size.y);
+        SDL_GetWindowPosition(OpenWindow(), &corner.x, &corner.y);
+        EXPECT_EQ(std::pair(size.x, size.y), std::pair(expected.x, expected.y)) << asked.x << " x " << asked.y;
+        EXPECT_EQ(std::pair(corner.x, corner.y), std::pair((1024 - size.x) / 2, (768 - size.y) / 2));
+    }
 }
 
 TEST(Window, WithoutADisplayItSaysSo) {
