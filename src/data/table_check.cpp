@@ -165,6 +165,7 @@ TableCheck::TableCheck(const Source& source) {
     CheckProducts();
     CheckQuests();
     CheckAchievements();
+    CheckTexts();
 }
 
 template <class T>
@@ -183,6 +184,19 @@ void TableCheck::Read(const Source& source, const std::string& name, bool mayBeE
     std::vector<std::string> strangers;
     FindStrangers(rows, where, strangers);
     for (const std::string& place : strangers) Fail(place + ": the number names no kind");
+}
+
+void TableCheck::CheckTexts() {
+    // Characters, not bytes: a Korean one takes three.
+    const auto count = [](std::string_view text) {
+        return std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; });
+    };
+    for (const ServerTextData& row : m_Tables.serverTextRows) {
+        for (const std::string* text : {&row.SCRIPT.ENGLISH, &row.SCRIPT.KOREAN}) {
+            Expect(count(*text) <= static_cast<std::ptrdiff_t>(kMOST_TEXT_CHARACTERS),
+                   "STRING_SERVER {}: a text of more than {} characters", row.INDEX, kMOST_TEXT_CHARACTERS);
+        }
+    }
 }
 
 void TableCheck::Fail(std::string fault) {
