@@ -39,8 +39,9 @@ std::optional<float> WaveLength(std::string_view bytes) {
         } else if (id == "data") {
             if (!format || !channels || !rate || !bits || *channels == 0 || *rate == 0) return std::nullopt;
             const std::uint64_t data = std::min<std::uint64_t>(size, bytes.size() - at - 8);
-            const std::uint64_t bitsPerFrame = *channels * (IsPlain(*format) ? std::max<std::uint64_t>(*bits, 8) : 4);
-            return static_cast<float>(static_cast<double>(data * 8) / static_cast<double>(bitsPerFrame * *rate));
+            const double bitsPerFrame = static_cast<double>(*channels) *
+                                        static_cast<double>(IsPlain(*format) ? std::max<std::uint64_t>(*bits, 8) : 4);
+            return static_cast<float>(static_cast<double>(data) * 8 / (bitsPerFrame * static_cast<double>(*rate)));
         }
         at += 8 + size + size % 2;
     }
