@@ -136,6 +136,14 @@ public:
         Serve(name, body);
     }
 
+    /// The shipped atlas, with the lobby's picture 8192 pixels a side.
+    std::string AtlasWithHugeLobby() const {
+        return ChangeBundle(m_Bundles.at("atlas"), [](Files& entries) {
+            entries.at(Kelvarine::AssetBundleConstants().BundleTargetDirectory + "Atlas/Lobby.png") =
+                hostile_media::BlankPicture(8192);
+        });
+    }
+
     /// Serves an atlas that the cache lacks, and lists it at that size.
     void ServeChangedAtlas(double listedSize) {
         ServeBundle("atlas", {.head = Shipped("atlas") + "changed"}, listedSize);
@@ -368,11 +376,12 @@ const HostileCase kCASES[] = {
     {"ABundleListedAtTenToTheThreeHundredAndEighthBytes",
      [](HostileServer& server) { server.ServeChangedAtlas(1e308); }},
     {"ALobbyPictureOfEightThousandPixelsASide",
+     [](HostileServer& server) { server.PublishBundle("atlas", server.AtlasWithHugeLobby()); }},
+    {"ALobbyPictureOfEightThousandPixelsASideInTheCache",
      [](HostileServer& server) {
-         server.PublishBundle("atlas", server.ChangeBundle(server.Shipped("atlas"), [](ContentServer::Files& entries) {
-             entries.at(Kelvarine::AssetBundleConstants().BundleTargetDirectory + "Atlas/Lobby.png") =
-                 BlankPicture(kHUGE_SIDE);
-         }));
+         const std::string atlas = server.AtlasWithHugeLobby();
+         server.PublishBundle("atlas", atlas);
+         server.PlantInCache("atlas", atlas);
      }},
     {"EveryPictureOfEightThousandPixelsASide",
      [](HostileServer& server) { server.PublishReplaced("atlas", ".png", BlankPicture(kHUGE_SIDE)); }},
