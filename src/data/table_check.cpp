@@ -186,14 +186,16 @@ void TableCheck::Read(const Source& source, const std::string& name, bool mayBeE
     for (const std::string& place : strangers) Fail(place + ": the number names no kind");
 }
 
+std::size_t TableCheck::CountCharacters(std::string_view text) {
+    // Every byte of UTF-8 but those that go on a character starts one.
+    return static_cast<std::size_t>(
+        std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }));
+}
+
 void TableCheck::CheckTexts() {
-    // Characters, not bytes: a Korean one takes three.
-    const auto count = [](std::string_view text) {
-        return std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; });
-    };
     for (const ServerTextData& row : m_Tables.serverTextRows) {
         for (const std::string* text : {&row.SCRIPT.ENGLISH, &row.SCRIPT.KOREAN}) {
-            Expect(count(*text) <= static_cast<std::ptrdiff_t>(kMOST_TEXT_CHARACTERS),
+            Expect(CountCharacters(*text) <= kMOST_TEXT_CHARACTERS,
                    "STRING_SERVER {}: a text of more than {} characters", row.INDEX, kMOST_TEXT_CHARACTERS);
         }
     }
