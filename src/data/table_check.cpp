@@ -165,6 +165,7 @@ TableCheck::TableCheck(const Source& source) {
     CheckProducts();
     CheckQuests();
     CheckAchievements();
+    CheckTexts();
 }
 
 template <class T>
@@ -183,6 +184,21 @@ void TableCheck::Read(const Source& source, const std::string& name, bool mayBeE
     std::vector<std::string> strangers;
     FindStrangers(rows, where, strangers);
     for (const std::string& place : strangers) Fail(place + ": the number names no kind");
+}
+
+std::size_t TableCheck::CountCharacters(std::string_view text) {
+    // Every byte of UTF-8 but those that go on a character starts one.
+    return static_cast<std::size_t>(
+        std::ranges::count_if(text, [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }));
+}
+
+void TableCheck::CheckTexts() {
+    for (const ServerTextData& row : m_Tables.serverTextRows) {
+        for (const std::string* text : {&row.SCRIPT.ENGLISH, &row.SCRIPT.KOREAN}) {
+            Expect(CountCharacters(*text) <= kMOST_TEXT_CHARACTERS,
+                   "STRING_SERVER {}: a text of more than {} characters", row.INDEX, kMOST_TEXT_CHARACTERS);
+        }
+    }
 }
 
 void TableCheck::Fail(std::string fault) {

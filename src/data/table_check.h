@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe/class.hpp>
@@ -65,6 +66,12 @@ struct RuleTables {
 /// held to it by the tests, and a downloaded or cached set by the content check, which plays none that fails.
 class TableCheck {
 public:
+    /// The longest text that a label may be given, in either language. A text of the server's table lies on a screen
+    /// as it is, and every label lays its text out whole.
+    static constexpr std::size_t kMOST_TEXT_CHARACTERS = 1000;
+    /// Characters, not bytes: a Korean one takes three.
+    static std::size_t CountCharacters(std::string_view text);
+
     /// The text of the table of that name, such as "HERO_INFO", or nothing when the set lacks it.
     using Source = std::function<std::optional<std::string>(const std::string& table)>;
 
@@ -101,6 +108,7 @@ private:
     void CheckProducts();
     void CheckQuests();
     void CheckAchievements();
+    void CheckTexts();
 
     /// Whether the player's inventory can hold it.
     bool IsItem(int code) const;

@@ -54,7 +54,7 @@ private:
     Random m_Random;
     Mailbox m_Mailbox;
     Input m_Input;
-    Audio m_Audio{!m_Environment.isHeadless};
+    Audio m_Audio{!m_Environment.isHeadless || m_Environment.wantsAudio};
     Resources m_Resources;
     Preferences m_Preferences;
     Web m_Web;

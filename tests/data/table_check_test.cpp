@@ -36,6 +36,12 @@ std::vector<std::string> Check(const Tables& tables) {
         .GetFaults();
 }
 
+std::string Repeated(std::string_view text, std::size_t times) {
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
 Change Write(std::string table, std::string text) {
     return [=](Tables& tables) { tables[table] = text; };
 }
@@ -75,6 +81,10 @@ const Case kCASES[] = {
     {"a kind left out", Edit("BUFF_INFO", R"("TARGET":6,)", ""), "BUFF_INFO[0].TARGET: the number names no kind"},
     {"texts that hold nothing", Write("STRING_SERVER", R"([{"NOTHING": 1}])"), "STRING_SERVER[0].NOTHING"},
     {"texts that are not there", Write("STRING_SERVER", "[]"), "STRING_SERVER: the table is empty"},
+    {"a text too long to show", Edit("STRING_SERVER", "1. Whispering Woods", Repeated("a", 1001)),
+     "STRING_SERVER 63001: a text of more than 1000 characters"},
+    {"a Korean text too long to show", Edit("STRING_SERVER", "1. 속삭이는 숲", Repeated("숲", 1001)),
+     "STRING_SERVER 63001: a text of more than 1000 characters"},
     {"no stage to play", Write("PATTERN_INFO", "[]"), "PATTERN_INFO: the table is empty"},
     {"stages that do not start at 1", Edit("PATTERN_INFO", R"("STAGE":1,)", R"("STAGE":7,)", true),
      "PATTERN_INFO: the stages are not numbered 1 to 6"},
@@ -115,6 +125,12 @@ TEST(TableCheck, TheShippedTablesPassAndEachBrokenRuleIsNamed) {
             return fault.find(broken.fault) != fault.npos;
         })) << testing::PrintToString(faults);
     }
+}
+
+TEST(TableCheck, ATextIsMeasuredInCharactersNotBytes) {
+    Tables tables = ReadShipped();
+    Edit("STRING_SERVER", "1. 속삭이는 숲", Repeated("숲", TableCheck::kMOST_TEXT_CHARACTERS))(tables);
+    EXPECT_EQ(Check(tables), std::vector<std::string>());
 }
 
 TEST(TableCheck, AFloodOfFaultsIsCutShort) {

@@ -111,6 +111,25 @@ TEST_F(Bundles, EveryFaultIsOneErrorAndTheNextCheckSucceeds) {
     }
 }
 
+TEST_F(Bundles, AListIsNoListUnlessEachSizeIsAWholeNumberOfBytesWithinTheCeiling) {
+    const Files set = Set("rules");
+    constexpr double kCEILING = BundleManager::kMOST_BUNDLE_BYTES;
+    for (const double size : {-1.0, 0.5, kCEILING + 1, std::ldexp(1.0, 62), 1e308}) {
+        SCOPED_TRACE(size);
+        Publish(set);
+        Relist("scripts", Md5Hex(set.at("scripts")), size);
+        EXPECT_EQ(Check(), Error);
+        EXPECT_EQ(TakeAsked(), Names{"BundleData.json"});
+    }
+
+    Publish(set);
+    Relist("scripts", Md5Hex(set.at("scripts")), kCEILING);
+    EXPECT_EQ(Check(), NeedToAll);
+    EXPECT_EQ(m_Bundles.GetDownloadSizeToString(), "65.00");
+    DownloadAndLoad();
+    EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(Bundles, ACheckThatHasWaitedTooLongForItsServerGivesUp) {
     Publish(Set("rules"));
     // Fast enough for every time-out of the transfer, which would still take twice the check's time.

@@ -51,7 +51,7 @@ protected:
 
     /// Publishes the scripts after a change to their files.
     void PublishScripts(const std::function<void(Files&)>& change) {
-        m_Bundles["scripts"] = ChangeScripts(m_Bundles["scripts"], change);
+        m_Bundles["scripts"] = ChangeBundle(m_Bundles["scripts"], change);
         Publish(m_Bundles);
     }
     void PublishChange(const std::string& table, std::string_view from, std::string_view to) {

@@ -7,6 +7,7 @@
 
 #include "framework/bundles/bundle_manager.h"
 #include "support/content_server.h"
+#include "support/hostile_media.h"
 #include "support/lobby_test.h"
 #include "support/zip_writer.h"
 
@@ -31,6 +32,8 @@ constexpr double kMOST_MEBIBYTES = 600;
 constexpr double kMOST_MEBIBYTES = 300;
 #endif
 constexpr std::uint32_t kGIGABYTE = 1000000000;
+/// The most that the download question may offer: every bundle of the set at the most that one may have.
+constexpr double kMOST_OFFERED_MEGABYTES = 6 * 64;
 
 /// Where a start ends: at the title's button, at the choice of trying again or playing offline, or, for a client that
 /// the server calls outdated, at the box that lets the player quit.
@@ -60,6 +63,8 @@ struct HostileCase {
     std::string name;
     std::function<void(HostileServer&)> arrange;
     kEND end = kEND::Choice;
+    /// Whether the lobby is also heard, on an audio device, for a few taps.
+    bool isHeard = false;
 };
 
 void PrintTo(const HostileCase& hostile, std::ostream* out) {
@@ -89,11 +94,20 @@ public:
 
     /// Publishes the scripts with one of their tables written anew.
     void PublishTable(const std::string& table, const std::string& json) {
-        PublishBundle("scripts", ChangeScripts(m_Bundles["scripts"],
-                                               [&](Files& entries) { entries.at(TablePath(table)) = json; }));
+        PublishBundle("scripts",
+                      ChangeBundle(m_Bundles["scripts"], [&](Files& entries) { entries.at(TablePath(table)) = json; }));
     }
 
     std::string Table(const std::string& table) { return Unzip(m_Bundles["scripts"]).at(TablePath(table)); }
+
+    /// Publishes the shipped set with every file of one bundle that has that extension replaced.
+    void PublishReplaced(const std::string& bundle, const std::string& extension, const std::string& bytes) {
+        PublishBundle(bundle, ChangeBundle(m_Bundles[bundle], [&](Files& entries) {
+                          for (auto& [path, entry] : entries) {
+                              if (path.ends_with(extension)) entry = bytes;
+                          }
+                      }));
+    }
 
     /// The scripts, with one table that unpacks to that many zero bytes.
     std::string ScriptsWithBomb(const std::string& table, std::uint32_t unpacked) {
@@ -120,6 +134,19 @@ public:
     void ServeBundle(const std::string& name, const Stream& body, double listedSize) {
         Relist(name, Md5Of(body), listedSize);
         Serve(name, body);
+    }
+
+    /// The shipped atlas, with the lobby's picture 8192 pixels a side.
+    std::string AtlasWithHugeLobby() const {
+        return ChangeBundle(m_Bundles.at("atlas"), [](Files& entries) {
+            entries.at(Kelvarine::AssetBundleConstants().BundleTargetDirectory + "Atlas/Lobby.png") =
+                hostile_media::BlankPicture(8192);
+        });
+    }
+
+    /// Serves an atlas that the cache lacks, and lists it at that size.
+    void ServeChangedAtlas(double listedSize) {
+        ServeBundle("atlas", {.head = Shipped("atlas") + "changed"}, listedSize);
     }
 
     /// As an older game would have left it: in the cache, under its own hash.
@@ -151,6 +178,7 @@ protected:
                 if (CanTouch("UITitle.OnTouchToStart")) {
                     end = kEND::Title;
                 } else if (CanTouch(kBOX_BUTTON) && ShowsText(kQUESTION)) {
+                    ExpectSaneOffer(which);
                     Tap(kBOX_BUTTON, kCONFIRM);
                 } else if (CanTouch(kBOX_BUTTON) && ShowsText(kFAILURE)) {
                     end = kEND::Choice;
@@ -168,6 +196,36 @@ protected:
                    GetParam().name, which, EnumName(*end), seconds, wall.count(), peak);
         EXPECT_LT(peak, kMOST_MEBIBYTES) << which;
         return *end;
+    }
+
+    /// The download question offers a plain number of megabytes, no more than a set may have.
+    void ExpectSaneOffer(const std::string& which) {
+        static const std::regex kOFFER(R"((^|[^-0-9.])([0-9]+\.[0-9]{2}) MB)");
+        for (const auto& label : GetState().labels) {
+            std::smatch offer;
+            if (label.text.find(kQUESTION) == std::string::npos) continue;
+            EXPECT_TRUE(std::regex_search(label.text, offer, kOFFER) && std::stod(offer[2]) <= kMOST_OFFERED_MEGABYTES)
+                << which << ": " << label.text.substr(0, 200);
+        }
+    }
+
+    /// Draws the lobby and, for a case that is heard, taps two tabs; the peak since the start stays within the bound.
+    void LookAndListen(const std::string& which) {
+        const auto began = std::chrono::steady_clock::now();
+        Shot(m_Folder.Path("lobby.png"));
+        if (GetParam().isHeard) {
+            Tap("UILobbyButton.OnTouchShop");
+            Wait(0.5f);
+            Tap("UILobbyButton.OnTouchChapter");
+            Wait(0.5f);
+            EXPECT_FALSE(GetState().sounds.empty()) << which;
+        }
+        Shot(m_Folder.Path("lobby.png"));
+        const double peak = PeakMemory::Mebibytes();
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
+        fmt::print("[ figures  ] {}, {}: in the lobby after {:.1f} s more on the clock, peak {:.0f} MiB\n",
+                   GetParam().name, which, wall.count(), peak);
+        EXPECT_LT(peak, kMOST_MEBIBYTES) << which;
     }
 
     /// From the title or the choice, to the lobby with the shipped bundles if need be.
@@ -203,6 +261,8 @@ protected:
 };
 
 TEST_P(HostileServer, EveryStartEndsSoonWithLittleMemoryAndThePlayerIntact) {
+    if (GetParam().isHeard) setenv("SDL_AUDIODRIVER", "dummy", true);
+    m_Launch.wantsAudio = GetParam().isHeard;
     StartInLobby(kPLAYER);
     const Json player = GetState().player;
     GetParam().arrange(*this);
@@ -217,6 +277,7 @@ TEST_P(HostileServer, EveryStartEndsSoonWithLittleMemoryAndThePlayerIntact) {
         }
         GoOnToTheLobby();
         EXPECT_EQ(GetState().player.Dump(), player.Dump()) << which;
+        LookAndListen(which);
     }
 
     // An outdated client only ever leaves; once the server thinks better of it, the player is all there.
@@ -230,6 +291,9 @@ TEST_P(HostileServer, EveryStartEndsSoonWithLittleMemoryAndThePlayerIntact) {
 
 using enum kEND;
 using std::chrono::milliseconds;
+using namespace hostile_media;
+constexpr std::uint32_t kHUGE_SIDE = 8192;
+constexpr double kTHREE_HOURS = 3 * 3600;
 
 const HostileCase kCASES[] = {
     {"AnHonestServer", [](HostileServer&) {}, Title},
@@ -306,6 +370,36 @@ const HostileCase kCASES[] = {
                                                 .piece = 3 << 10,
                                                 .pause = milliseconds(1000)});
      }},
+    {"ABundleListedBelowNothing", [](HostileServer& server) { server.ServeChangedAtlas(-1); }},
+    {"ABundleListedAtTwoToTheSixtySecondBytes",
+     [](HostileServer& server) { server.ServeChangedAtlas(std::ldexp(1.0, 62)); }},
+    {"ABundleListedAtTenToTheThreeHundredAndEighthBytes",
+     [](HostileServer& server) { server.ServeChangedAtlas(1e308); }},
+    {"ALobbyPictureOfEightThousandPixelsASide",
+     [](HostileServer& server) { server.PublishBundle("atlas", server.AtlasWithHugeLobby()); }},
+    {"ALobbyPictureOfEightThousandPixelsASideInTheCache",
+     [](HostileServer& server) {
+         const std::string atlas = server.AtlasWithHugeLobby();
+         server.PublishBundle("atlas", atlas);
+         server.PlantInCache("atlas", atlas);
+     }},
+    {"EveryPictureOfEightThousandPixelsASide",
+     [](HostileServer& server) { server.PublishReplaced("atlas", ".png", BlankPicture(kHUGE_SIDE)); }},
+    {"PicturesThatClaimEightThousandPixelsASide",
+     [](HostileServer& server) { server.PublishReplaced("atlas", ".png", PictureThatLies(kHUGE_SIDE)); }},
+    {"AStageNameOfTenMegabytes",
+     [](HostileServer& server) {
+         // That of the player's stage, which the lobby shows.
+         std::string texts = server.Table("STRING_SERVER");
+         const std::string name = "2. Sunscorch Dunes";
+         std::string letters(10 << 20, 'a');
+         for (std::size_t i = 0; i < letters.size(); ++i) letters[i] = static_cast<char>('a' + i * 7 % 26);
+         texts.replace(texts.find(name), name.size(), letters);
+         server.PublishTable("STRING_SERVER", texts);
+     }},
+    {"EffectsOfThreeHoursOfSilence",
+     [](HostileServer& server) { server.PublishReplaced("effect", ".wav", Silence(kTHREE_HOURS, 2000)); }, Choice,
+     true},
     {"TablesThatHoldNothingUsable",
      [](HostileServer& server) { server.PublishTable("PATTERN_INFO", R"([{"NOTHING": 1}])"); }},
     {"TablesWithEveryNumberWrittenAsText",

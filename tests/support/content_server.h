@@ -78,9 +78,9 @@ public:
         return Kelvarine::AssetBundleConstants().BundleTargetDirectory + "Scripts/" + table + ".json";
     }
 
-    /// A scripts bundle after a change to its files.
-    std::string ChangeScripts(const std::string& scripts, const std::function<void(Files&)>& change) const {
-        Files entries = Unzip(scripts);
+    /// A bundle after a change to its files.
+    std::string ChangeBundle(const std::string& bundle, const std::function<void(Files&)>& change) const {
+        Files entries = Unzip(bundle);
         change(entries);
         return Zip(entries);
     }

@@ -37,6 +37,21 @@ public:
         Add(name, 8, static_cast<std::uint32_t>(crc), packed, claimed.value_or(unpacked));
     }
 
+    /// Raw deflate, as a zip entry holds it. After a full flush the piece stands alone, so it can simply be repeated.
+    static std::string Deflate(const std::string& bytes, int flush) {
+        z_stream stream{};
+        deflateInit2(&stream, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+        std::string packed(deflateBound(&stream, bytes.size()) + 64, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+        stream.avail_in = static_cast<uInt>(bytes.size());
+        stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+        stream.avail_out = static_cast<uInt>(packed.size());
+        deflate(&stream, flush);
+        packed.resize(stream.total_out);
+        deflateEnd(&stream);
+        return packed;
+    }
+
     std::string Finish() const {
         std::string file = m_Entries;
         Put(file, 0x06054b50, 4);
@@ -53,20 +68,6 @@ public:
 private:
     static void Put(std::string& to, std::uint64_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) to += static_cast<char>((value >> (8 * i)) & 0xff);
-    }
-
-    static std::string Deflate(const std::string& bytes, int flush) {
-        z_stream stream{};
-        deflateInit2(&stream, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
-        std::string packed(deflateBound(&stream, bytes.size()) + 64, '\0');
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-        stream.avail_in = static_cast<uInt>(bytes.size());
-        stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-        stream.avail_out = static_cast<uInt>(packed.size());
-        deflate(&stream, flush);
-        packed.resize(stream.total_out);
-        deflateEnd(&stream);
-        return packed;
     }
 
     void Add(const std::string& name, int method, std::uint32_t crc, const std::string& packed, std::uint32_t size) {

@@ -38,6 +38,7 @@ void Driver::Start(const Launch& launch) {
     Environment environment = game::App::MakeEnvironment(launch);
     environment.seed = launch.seed;
     environment.steppedDate = launch.date.value_or(Time::SystemDate());
+    environment.wantsAudio = launch.wantsAudio;
     if (!launch.extraAssets.empty())
         environment.assetFolders.insert(environment.assetFolders.begin(), launch.extraAssets);
 

@@ -34,6 +34,8 @@ struct Launch : game::Options {
     std::string scene;
     /// Runs when the engine is there and the scene is not yet: the moment to store preferences or to rig a stand-in.
     std::function<void()> beforeStart;
+    /// An audio device, as SDL's dummy driver gives one to a machine without a sound card.
+    bool wantsAudio = false;
 };
 
 /// Plays the real game without a window, a frame at a time, through the real input path. Places are in design units

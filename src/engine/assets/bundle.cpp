@@ -4,6 +4,10 @@
 
 #include <zip.h>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/draw/image.h"
+#include "engine/draw/texture.h"
+
 namespace engine {
 namespace {
 
@@ -11,14 +15,45 @@ std::int64_t CountEntries(zip* archive) {
     return zip_get_num_entries(archive, 0);
 }
 
+/// Adds up what the pictures and effects of a bundle decode to, by their headers, as their entries are read.
+class DecodedSize {
+public:
+    static bool IsMedia(std::string_view name) { return IsPicture(name) || IsEffect(name); }
+
+    /// False once the entry of that name passes a bound.
+    bool Admits(std::string_view name, std::string_view bytes) {
+        if (IsPicture(name)) {
+            // What is not a picture is not decoded.
+            const auto size = Image::ReadPngSize(bytes);
+            const std::uint64_t pixels = size ? std::uint64_t{size->width} * size->height : 0;
+            m_Pixels += pixels;
+            return pixels <= Bundle::kMOST_PICTURE_PIXELS && m_Pixels <= Bundle::kMOST_PIXELS;
+        }
+        if (IsEffect(name)) return AudioClip::ReadLength(bytes).value_or(0) <= Bundle::kMOST_EFFECT_SECONDS;
+        return true;
+    }
+
+private:
+    static bool IsPicture(std::string_view name) { return name.ends_with(Texture::kEXTENSION); }
+    static bool IsEffect(std::string_view name) { return name.ends_with(AudioClip::kEXTENSION); }
+
+    std::uint64_t m_Pixels = 0;
+};
+
 }  // namespace
 
 std::shared_ptr<Bundle> Bundle::Open(std::string bytes) {
     if (bytes.empty()) return nullptr;  // libzip would see an empty archive
     auto bundle = std::make_shared<Bundle>(std::move(bytes));
     if (!bundle->m_Archive || !bundle->IsWithinBounds()) return nullptr;
+    DecodedSize decoded;
     for (std::int64_t i = 0; i < CountEntries(bundle->m_Archive.get()); ++i) {
-        if (!bundle->ReadEntry(i, nullptr)) return nullptr;
+        const char* name = zip_get_name(bundle->m_Archive.get(), static_cast<zip_uint64_t>(i), 0);
+        std::string media;
+        const bool isMedia = name && DecodedSize::IsMedia(name);
+        if (!bundle->ReadEntry(i, isMedia ? &media : nullptr) || (isMedia && !decoded.Admits(name, media))) {
+            return nullptr;
+        }
     }
     return bundle;
 }

@@ -14,12 +14,20 @@ namespace engine {
 /// Bundles come from servers, so what they unpack to is bounded: no entry is larger than kMOST_ENTRY_BYTES, none above
 /// kRATIO_FROM_BYTES unpacks to more than kMOST_RATIO times its packed size, and the entries together stay within
 /// kMOST_UNPACKED_BYTES. An entry is never read past the size that its header gives.
+///
+/// So is what its pictures and effects decode to, which is far more than they unpack to: a picture (".png") is decoded
+/// whole when it is first drawn, and an effect (".wav") when it is first played. By their headers, no picture has more
+/// than kMOST_PICTURE_PIXELS, the pictures together have no more than kMOST_PIXELS, and no effect lasts longer than
+/// kMOST_EFFECT_SECONDS. Music (".ogg") is decoded as it plays, so it may be as long as it likes.
 class Bundle final : public AssetStore {
 public:
     static constexpr std::size_t kMOST_ENTRY_BYTES = 32 << 20;
     static constexpr std::size_t kMOST_UNPACKED_BYTES = 128 << 20;
     static constexpr std::size_t kRATIO_FROM_BYTES = 1 << 20;
     static constexpr std::size_t kMOST_RATIO = 100;
+    static constexpr std::uint64_t kMOST_PICTURE_PIXELS = 2048 * 2048;
+    static constexpr std::uint64_t kMOST_PIXELS = 4096 * 4096;
+    static constexpr float kMOST_EFFECT_SECONDS = 5;
 
     /// Null when the bytes are not a zip file, or one of its entries passes the bounds or cannot be read whole with
     /// the right checksum.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ class AssetStore;
 struct AudioClip {
     static constexpr std::string_view kEXTENSION = ".wav";
     static std::shared_ptr<AudioClip> Decode(AssetStore&, const std::string& path, std::string bytes);
+    /// Seconds, from the headers of a wave or Vorbis file: for a wave file never less than what the audio device
+    /// decodes from it, for a Vorbis file the most that any of its pages claims. Nothing for any other kind of file,
+    /// which is not played.
+    static std::optional<float> ReadLength(std::string_view bytes);
 
     /// The file's name, without folder and extension.
     std::string name;

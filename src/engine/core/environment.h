@@ -23,8 +23,10 @@ struct Environment {
     /// The device's screen in pixels.
     Vec2 screenSize{720, 1280};
     std::uint64_t seed = 1;
-    /// No window and no audio device.
+    /// No window and, unless `wantsAudio`, no audio device.
     bool isHeadless = true;
+    /// An audio device even without a window, for a test that listens to the game.
+    bool wantsAudio = false;
     /// When set, the date starts here and moves only with the frames.
     std::optional<std::int64_t> steppedDate;
 };

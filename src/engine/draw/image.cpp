@@ -7,6 +7,18 @@
 #include "engine/draw/sdl_handle.h"
 
 namespace engine {
+namespace {
+
+// A PNG file starts with this, followed by its width and height.
+constexpr std::string_view kPNG_START{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+
+std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes.substr(offset, 4)) value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+}  // namespace
 
 Image::Image(int width, int height, Pixel fill)
     : m_Width(width), m_Height(height), m_Pixels(static_cast<size_t>(width) * height, fill) {}
@@ -18,6 +30,11 @@ std::optional<Image> Image::DecodePng(std::string_view bytes) {
     SDL_RWclose(source);
     if (!surface) return std::nullopt;
     return ImageFrom(surface.get());
+}
+
+std::optional<Image::Size> Image::ReadPngSize(std::string_view bytes) {
+    if (!bytes.starts_with(kPNG_START) || bytes.size() < kPNG_START.size() + 8) return std::nullopt;
+    return Size{ReadBigEndian(bytes, kPNG_START.size()), ReadBigEndian(bytes, kPNG_START.size() + 4)};
 }
 
 bool Image::SavePng(const std::string& path) const {

@@ -21,8 +21,15 @@ public:
     Image() = default;
     Image(int width, int height, Pixel fill = {});
 
+    struct Size {
+        std::uint32_t width = 0, height = 0;
+    };
+
     /// Nothing when the bytes are not a PNG file.
     static std::optional<Image> DecodePng(std::string_view bytes);
+    /// The size that a PNG file's header gives, read without decoding anything. Nothing when the bytes do not begin as
+    /// a PNG file does.
+    static std::optional<Size> ReadPngSize(std::string_view bytes);
     bool SavePng(const std::string& path) const;
 
     int Width() const { return m_Width; }

@@ -7,15 +7,7 @@
 namespace engine {
 namespace {
 
-// A PNG file starts with this, followed by its width and height.
-constexpr std::string_view kPNG_START{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
 constexpr std::uint32_t kLARGEST_SIDE = 8192;
-
-std::uint32_t ReadBigEndian(std::string_view bytes, std::size_t offset) {
-    std::uint32_t value = 0;
-    for (const char byte : bytes.substr(offset, 4)) value = value << 8 | static_cast<std::uint8_t>(byte);
-    return value;
-}
 
 std::uint64_t NextId() {
     static std::uint64_t s_LastId = 0;
@@ -25,9 +17,9 @@ std::uint64_t NextId() {
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Decode(AssetStore&, const std::string& path, std::string bytes) {
-    if (!bytes.starts_with(kPNG_START) || bytes.size() < kPNG_START.size() + 8) return nullptr;
-    const std::uint32_t width = ReadBigEndian(bytes, kPNG_START.size());
-    const std::uint32_t height = ReadBigEndian(bytes, kPNG_START.size() + 4);
+    const auto size = Image::ReadPngSize(bytes);
+    if (!size) return nullptr;
+    const auto [width, height] = *size;
     if (width == 0 || height == 0 || width > kLARGEST_SIDE || height > kLARGEST_SIDE) return nullptr;
 
     const std::string file = path.substr(path.rfind('/') + 1);

@@ -1,5 +1,7 @@
 #include "framework/bundles/asset_bundle_data.h"
 
+#include <cmath>
+
 #include "engine/core/json.h"
 
 namespace Kelvarine {
@@ -20,7 +22,13 @@ std::optional<AssetBundleData> AssetBundleData::ParseTo(std::string_view json) {
     if (!manifest) return std::nullopt;
 
     AssetBundleData data{manifest->name, manifest->hash, {}, list["TOTAL_SIZE"].AsDouble()};
-    for (const auto& [name, size] : list["BUNDLE_SIZE"].Members()) data.BUNDLE_SIZE[name] = size.AsDouble();
+    for (const auto& [name, size] : list["BUNDLE_SIZE"].Members()) {
+        // The player is asked about the sum, and a download may bring no more than its size.
+        const double bytes = size.AsDouble();
+        const bool isSize = size.IsNumber() && bytes >= 0 && bytes <= kMOST_BUNDLE_BYTES && bytes == std::floor(bytes);
+        if (!isSize) return std::nullopt;
+        data.BUNDLE_SIZE[name] = bytes;
+    }
     return data;
 }
 

@@ -17,7 +17,11 @@ namespace Kelvarine {
 
 /// The bundle list, "BundleData.json". It names the manifest, and tells how much there is to download.
 struct AssetBundleData {
-    /// Nothing unless the text is a list with a plain file name and a proper hash for its manifest.
+    /// The most that a bundle's file may have, whatever the list says.
+    static constexpr std::size_t kMOST_BUNDLE_BYTES = 64 << 20;
+
+    /// Nothing unless the text is a list with a plain file name and a proper hash for its manifest, and every size that
+    /// it gives is a whole number of bytes from 0 to kMOST_BUNDLE_BYTES.
     static std::optional<AssetBundleData> ParseTo(std::string_view json);
 
     std::string MANIFEST_NAME;

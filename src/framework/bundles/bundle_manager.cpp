@@ -1,7 +1,6 @@
 #include "framework/bundles/bundle_manager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -250,11 +249,9 @@ void BundleManager::DisposePacket() {
 }
 
 std::size_t BundleManager::MostBytesOf(const std::string& bundleName) const {
+    // The list holds no size past the ceiling.
     const auto size = m_BundleData.BUNDLE_SIZE.find(bundleName);
-    if (size == m_BundleData.BUNDLE_SIZE.end()) return kMOST_BUNDLE_BYTES;
-    // Also a size that is no number at all: a bundle of no bytes cannot be opened.
-    const double bytes = std::isnan(size->second) ? 0 : size->second;
-    return static_cast<std::size_t>(std::clamp(bytes, 0.0, static_cast<double>(kMOST_BUNDLE_BYTES)));
+    return size == m_BundleData.BUNDLE_SIZE.end() ? kMOST_BUNDLE_BYTES : static_cast<std::size_t>(size->second);
 }
 
 bool BundleManager::IsWaitingForServer() const {

@@ -36,7 +36,7 @@ std::string ToBundleName(std::string_view name);
 class BundleManager final : public SingletonGameObject<BundleManager> {
 public:
     static constexpr std::size_t kMOST_LIST_BYTES = 1 << 20;
-    static constexpr std::size_t kMOST_BUNDLE_BYTES = 64 << 20;
+    static constexpr std::size_t kMOST_BUNDLE_BYTES = AssetBundleData::kMOST_BUNDLE_BYTES;
     static constexpr float kSERVER_SECONDS = 45;
 
     enum class kRESULT_TYPE { None, NeedToAll, NeedToPart, ProceedToTheNext, Error };

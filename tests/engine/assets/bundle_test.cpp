@@ -4,12 +4,55 @@
 
 #include <gtest/gtest.h>
 
+#include "support/hostile_media.h"
 #include "support/zip_writer.h"
 
 namespace engine {
 namespace {
 
+using namespace hostile_media;
+
 constexpr std::uint32_t kMEGABYTE = 1 << 20;
+
+void PutLittleEndian(std::string& to, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) to += static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+/// A wave file of silence at one byte a sample in one channel. Its header may give another byte rate than the true
+/// one, and other chunks may come before its own.
+std::string Wave(std::uint32_t rate, std::uint32_t samples, std::uint32_t byteRate = 0, std::string before = "") {
+    std::string chunks = std::move(before) + "fmt ";
+    PutLittleEndian(chunks, 16, 4);
+    PutLittleEndian(chunks, 1, 2);  // plain samples
+    PutLittleEndian(chunks, 1, 2);
+    PutLittleEndian(chunks, rate, 4);
+    PutLittleEndian(chunks, byteRate == 0 ? rate : byteRate, 4);
+    PutLittleEndian(chunks, 1, 2);
+    PutLittleEndian(chunks, 8, 2);
+    chunks += "data";
+    PutLittleEndian(chunks, samples, 4);
+    chunks += std::string(samples, '\x80');
+    std::string wave = "RIFF";
+    PutLittleEndian(wave, static_cast<std::uint32_t>(chunks.size() + 4), 4);
+    return wave + "WAVE" + chunks;
+}
+
+/// A chunk that the decoder skips, which holds what looks like the data of a short sound.
+std::string ChunkWithAShortSound() {
+    std::string chunk = "LIST";
+    PutLittleEndian(chunk, 12, 4);
+    chunk += "data";
+    PutLittleEndian(chunk, 4, 4);
+    return chunk + "\x80\x80\x80\x80";
+}
+
+/// An Ogg page at the end of a Vorbis file that claims to complete no sample past the first.
+std::string PageThatClaimsLittle() {
+    std::string page("OggS\0\4", 6);
+    PutLittleEndian(page, 1, 4);
+    PutLittleEndian(page, 0, 4);
+    return page + std::string(13, '\0');
+}
 
 TEST(BundleReader, RefusesABundleWhoseEntriesWouldUnpackPastTheBounds) {
     const std::pair<std::string, std::function<void(ZipWriter&)>> cases[] = {
@@ -30,6 +73,51 @@ TEST(BundleReader, RefusesABundleWhoseEntriesWouldUnpackPastTheBounds) {
     const auto bundle = Bundle::Open(zip.Finish());
     ASSERT_NE(bundle, nullptr);
     EXPECT_EQ(bundle->Read("zeros.json"), std::string(kMEGABYTE / 2, '\0'));
+}
+
+TEST(BundleReader, RefusesABundleWhosePicturesOrEffectsWouldDecodePastTheBounds) {
+    constexpr std::uint32_t kSIDE = 2048;  // a picture of the most pixels
+    constexpr std::uint32_t kRATE = 100;
+    constexpr auto kEFFECT_SAMPLES = static_cast<std::uint32_t>(Bundle::kMOST_EFFECT_SECONDS * kRATE);
+    static_assert(std::uint64_t{kSIDE} * kSIDE == Bundle::kMOST_PICTURE_PIXELS);
+    static_assert(4 * Bundle::kMOST_PICTURE_PIXELS == Bundle::kMOST_PIXELS);
+    const auto sane = [&](ZipWriter& zip) {
+        zip.AddStored("sane.json", "{}");
+        for (int i = 0; i < 4; ++i) zip.AddStored("Atlas/Full" + std::to_string(i) + ".png", PictureThatLies(kSIDE));
+        zip.AddStored("Sound/Effect/Long.wav", Wave(kRATE, kEFFECT_SAMPLES));
+        zip.AddStored("Sound/Effect/Vorbis.wav", Silence(Bundle::kMOST_EFFECT_SECONDS - 1, 2000));
+        zip.AddStored("Sound/BGM/Main.ogg", Silence(600, 2000));  // music is decoded as it plays
+    };
+    const std::pair<std::string, std::function<void(ZipWriter&)>> cases[] = {
+        {"a picture of too many pixels",
+         [](ZipWriter& zip) { zip.AddStored("Atlas/Big.png", PictureThatLies(kSIDE + 1)); }},
+        {"pictures of too many pixels together",
+         [](ZipWriter& zip) { zip.AddStored("Atlas/OneMore.png", PictureThatLies(1)); }},
+        {"an effect that lasts too long",
+         [](ZipWriter& zip) { zip.AddStored("Sound/Effect/Long2.wav", Wave(kRATE, kEFFECT_SAMPLES + 1)); }},
+        {"an effect whose byte rate understates it",
+         [](ZipWriter& zip) { zip.AddStored("Sound/Effect/Fast.wav", Wave(kRATE, 10 * kRATE, 1000 * kRATE)); }},
+        {"an effect that hides its data behind a short sound",
+         [](ZipWriter& zip) {
+             zip.AddStored("Sound/Effect/Hidden.wav", Wave(kRATE, 10 * kRATE, 0, ChunkWithAShortSound()));
+         }},
+        {"a Vorbis effect that lasts too long",
+         [](ZipWriter& zip) {
+             zip.AddStored("Sound/Effect/Quiet.wav", Silence(Bundle::kMOST_EFFECT_SECONDS + 1, 2000));
+         }},
+        {"a Vorbis effect whose last page understates it",
+         [](ZipWriter& zip) { zip.AddStored("Sound/Effect/Quiet.wav", Silence(60, 2000) + PageThatClaimsLittle()); }},
+    };
+    for (const auto& [name, add] : cases) {
+        ZipWriter zip;
+        sane(zip);
+        add(zip);
+        EXPECT_EQ(Bundle::Open(zip.Finish()), nullptr) << name;
+    }
+
+    ZipWriter zip;
+    sane(zip);
+    EXPECT_NE(Bundle::Open(zip.Finish()), nullptr);
 }
 
 TEST(BundleReader, NeverReadsAnEntryPastTheSizeThatItsHeaderGives) {

@@ -10,6 +10,7 @@
 #include "data/records/skill_records.h"
 #include "data/records/unit_records.h"
 #include "data/records/wave_records.h"
+#include "data/table_check.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/encoding.h"
@@ -244,7 +245,11 @@ void PlantText(Launch& launch, Dice& dice) {
     for (Json row : ShippedTable(kTEXTS).Items()) {
         Json columns = row[kCOLUMNS];
         for (const char* language : kLANGUAGES) {
-            columns.Set(language, Mutator(dice).SpoilText(columns[language].AsString()));
+            // The game rightly refuses tables that hold a longer text, which only the reader above is given. It is
+            // counted as the tables will read it, with a replacement character for each byte that is not UTF-8.
+            const Json spoiled = Mutator(dice).SpoilText(columns[language].AsString());
+            const std::string read = Json::Parse(spoiled.Dump()).value_or(Json()).AsString();
+            if (TableCheck::CountCharacters(read) <= TableCheck::kMOST_TEXT_CHARACTERS) columns.Set(language, spoiled);
         }
         row.Set(kCOLUMNS, std::move(columns));
         texts.Add(std::move(row));
