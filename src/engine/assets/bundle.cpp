@@ -29,7 +29,10 @@ public:
             m_Pixels += pixels;
             return pixels <= Bundle::kMOST_PICTURE_PIXELS && m_Pixels <= Bundle::kMOST_PIXELS;
         }
-        if (IsEffect(name)) return AudioClip::ReadLength(bytes).value_or(0) <= Bundle::kMOST_EFFECT_SECONDS;
+        if (IsEffect(name)) {
+            // An effect is decoded whole, so it must be a wave file, whose header cannot understate what that takes.
+            return AudioClip::IsWave(bytes) && AudioClip::ReadLength(bytes).value_or(0) <= Bundle::kMOST_EFFECT_SECONDS;
+        }
         return true;
     }
 

@@ -17,8 +17,9 @@ namespace engine {
 ///
 /// So is what its pictures and effects decode to, which is far more than they unpack to: a picture (".png") is decoded
 /// whole when it is first drawn, and an effect (".wav") when it is first played. By their headers, no picture has more
-/// than kMOST_PICTURE_PIXELS, the pictures together have no more than kMOST_PIXELS, and no effect lasts longer than
-/// kMOST_EFFECT_SECONDS. Music (".ogg") is decoded as it plays, so it may be as long as it likes.
+/// than kMOST_PICTURE_PIXELS, the pictures together have no more than kMOST_PIXELS, and every effect is a wave file
+/// that lasts no longer than kMOST_EFFECT_SECONDS. Music (".ogg") is decoded as it plays, so it may be as long as it
+/// likes.
 class Bundle final : public AssetStore {
 public:
     static constexpr std::size_t kMOST_ENTRY_BYTES = 32 << 20;

@@ -67,8 +67,12 @@ std::optional<float> VorbisLength(std::string_view bytes) {
 
 }  // namespace
 
+bool AudioClip::IsWave(std::string_view bytes) {
+    return bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WAVE";
+}
+
 std::optional<float> AudioClip::ReadLength(std::string_view bytes) {
-    if (bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WAVE") return WaveLength(bytes);
+    if (IsWave(bytes)) return WaveLength(bytes);
     return VorbisLength(bytes);
 }
 

@@ -17,6 +17,9 @@ struct AudioClip {
     /// decodes from it, for a Vorbis file the most that any of its pages claims. Nothing for any other kind of file,
     /// which is not played.
     static std::optional<float> ReadLength(std::string_view bytes);
+    /// Whether the bytes begin as a wave file does. Its length lies in its header; a Vorbis file's is only what its
+    /// pages claim, and its decoder believes its packets instead.
+    static bool IsWave(std::string_view bytes);
 
     /// The file's name, without folder and extension.
     std::string name;

@@ -85,7 +85,6 @@ TEST(BundleReader, RefusesABundleWhosePicturesOrEffectsWouldDecodePastTheBounds)
         zip.AddStored("sane.json", "{}");
         for (int i = 0; i < 4; ++i) zip.AddStored("Atlas/Full" + std::to_string(i) + ".png", PictureThatLies(kSIDE));
         zip.AddStored("Sound/Effect/Long.wav", Wave(kRATE, kEFFECT_SAMPLES));
-        zip.AddStored("Sound/Effect/Vorbis.wav", Silence(Bundle::kMOST_EFFECT_SECONDS - 1, 2000));
         zip.AddStored("Sound/BGM/Main.ogg", Silence(600, 2000));  // music is decoded as it plays
     };
     const std::pair<std::string, std::function<void(ZipWriter&)>> cases[] = {
@@ -104,6 +103,10 @@ TEST(BundleReader, RefusesABundleWhosePicturesOrEffectsWouldDecodePastTheBounds)
         {"a Vorbis effect that lasts too long",
          [](ZipWriter& zip) {
              zip.AddStored("Sound/Effect/Quiet.wav", Silence(Bundle::kMOST_EFFECT_SECONDS + 1, 2000));
+         }},
+        {"a Vorbis effect, whose pages may claim what they like",
+         [](ZipWriter& zip) {
+             zip.AddStored("Sound/Effect/Vorbis.wav", Silence(Bundle::kMOST_EFFECT_SECONDS - 1, 2000));
          }},
         {"a Vorbis effect whose last page understates it",
          [](ZipWriter& zip) { zip.AddStored("Sound/Effect/Quiet.wav", Silence(60, 2000) + PageThatClaimsLittle()); }},
