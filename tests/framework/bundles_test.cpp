@@ -6,6 +6,7 @@
 #include "framework/packets/packet_manager.h"
 #include "framework/packets/web_packets.h"
 #include "framework/served_content_test.h"
+#include "support/hostile_media.h"
 #include "widgets/picture.h"
 #include "widgets/sprite.h"
 
@@ -155,6 +156,34 @@ TEST_F(Bundles, ACachedCopyThatWasDamagedIsDroppedAndFetchedAgain) {
     EXPECT_EQ(Errors(), 1);
     EXPECT_EQ(Check(), NeedToPart);
     DownloadAndLoad();
+    EXPECT_EQ(Rules(), "rules");
+}
+
+TEST_F(Bundles, ThePicturesOfTheWholeSetAreHeldToTheirBoundTogether) {
+    // A picture is looked for in every bundle of the set, so bundles that each keep the bound could still pass it.
+    const auto pictures = [this](const std::string& folder, int count) {
+        Files entries;
+        for (int i = 0; i < count; ++i) {
+            entries[AssetBundleConstants().BundleTargetDirectory + folder + std::to_string(i) + ".png"] =
+                hostile_media::PictureThatLies(2048);
+        }
+        return Zip(entries);
+    };
+    Files set = Set("rules");
+    set["atlas"] = pictures("Atlas/", 3);
+    set["bg"] = pictures("BG/", 2);
+    Publish(set);
+    Check();
+    DownloadAndLoad();
+    EXPECT_EQ(Errors(), 1);
+    EXPECT_FALSE(IsCached("atlas", set.at("atlas")));
+    EXPECT_FALSE(IsCached("bg", set.at("bg")));
+
+    set["bg"] = pictures("BG/", 1);  // the bound exactly
+    Publish(set);
+    Check();
+    DownloadAndLoad();
+    EXPECT_EQ(Errors(), 0);
     EXPECT_EQ(Rules(), "rules");
 }
 

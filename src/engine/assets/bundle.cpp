@@ -36,6 +36,8 @@ public:
         return true;
     }
 
+    std::uint64_t Pixels() const { return m_Pixels; }
+
 private:
     static bool IsPicture(std::string_view name) { return name.ends_with(Texture::kEXTENSION); }
     static bool IsEffect(std::string_view name) { return name.ends_with(AudioClip::kEXTENSION); }
@@ -58,6 +60,7 @@ std::shared_ptr<Bundle> Bundle::Open(std::string bytes) {
             return nullptr;
         }
     }
+    bundle->m_Pixels = decoded.Pixels();
     return bundle;
 }
 

@@ -38,6 +38,9 @@ public:
 
     std::vector<std::string> Names() const;
     bool Contains(const std::string& path) const;
+    /// What its pictures decode to together, in pixels, by their headers. A game looks for a picture in every bundle
+    /// of its set, so the set as a whole is held to kMOST_PIXELS too.
+    std::uint64_t CountPixels() const { return m_Pixels; }
     std::optional<std::string> Read(const std::string& path) override;
 
 private:
@@ -47,6 +50,7 @@ private:
 
     std::string m_Bytes;
     std::unique_ptr<zip, void (*)(zip*)> m_Archive;
+    std::uint64_t m_Pixels = 0;
 };
 
 }  // namespace engine

@@ -186,12 +186,26 @@ void BundleManager::ResBundleDownload(bool isError, const std::string& bundleNam
 }
 
 void BundleManager::ResBundleLoad(bool isError, const std::string& bundleName, std::shared_ptr<Bundle> bundle) {
+    if (!isError && !HasRoomForPictures(*bundle)) {
+        Log::Warning("bundle " + bundleName + ": The pictures of the set are too large together");
+        // Any of them may be the one too many, so none of them is kept.
+        for (const auto& [name, loaded] : m_DicBundle) {
+            if (loaded->CountPixels() > 0) BundleCache::Get().DropAllVersions(name);
+        }
+        isError = true;
+    }
     if (isError) {
         BundleCache::Get().DropAllVersions(bundleName);
         return ResError();
     }
     m_DicBundle[bundleName] = std::move(bundle);
     Report(kRESULT_TYPE::ProceedToTheNext);
+}
+
+bool BundleManager::HasRoomForPictures(const Bundle& bundle) const {
+    std::uint64_t pixels = bundle.CountPixels();
+    for (const auto& [name, loaded] : m_DicBundle) pixels += loaded->CountPixels();
+    return pixels <= Bundle::kMOST_PIXELS;
 }
 
 double BundleManager::GetDownloadSize() const {

@@ -102,6 +102,8 @@ private:
     void AddLoadPacket(const std::string& bundleName, const std::string& url, const BundleHash& hash);
     void ResBundleDownload(bool isError, const std::string& bundleName, const std::string& url, const BundleHash& hash);
     void ResBundleLoad(bool isError, const std::string& bundleName, std::shared_ptr<Bundle> bundle);
+    /// Whether the pictures of the set stay within their bound with this bundle loaded too.
+    bool HasRoomForPictures(const Bundle& bundle) const;
 
     void Enqueue(std::shared_ptr<BasedPacket> packet);
     void EnqueueInReverse(Packets& pending, const ProgressHandler& progress);
