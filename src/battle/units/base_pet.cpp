@@ -34,6 +34,10 @@ void BasePet::PlayAttackSound() {
     PlayAllyAttackSound();
 }
 
+bool BasePet::MayShareCellWith(const BaseUnit& other) const {
+    return &other == m_OwnerHero.Get();
+}
+
 bool BasePet::StayWithOwner() {
     if (IsAlive() && !(m_OwnerHero && m_OwnerHero->IsAlive())) InGameManager::Instance().DisposeUnit(this);
     return IsAlive();

@@ -15,6 +15,9 @@ public:
     /// Beside its owner for a new wave, Ready.
     virtual void Reposition();
 
+    /// The hero that it belongs to; null once that one is back in its pool.
+    const HeroUnit* GetOwnerHero() const { return m_OwnerHero.Get(); }
+
     void Search() override;
     void UpdateSprites(std::string_view) override { BaseUnit::UpdateSprites(kSPRITE_PREFIX); }
     void UpdateHpGuage() override {}
@@ -25,6 +28,7 @@ protected:
     explicit BasePet(std::string_view spritePrefix = "pet") : kSPRITE_PREFIX(spritePrefix) {}
 
     void PlayAttackSound() override;
+    bool MayShareCellWith(const BaseUnit& other) const override;
     /// Sends the pet away if its owner is dead, and tells whether it is still here.
     bool StayWithOwner();
 

@@ -10,8 +10,10 @@ using namespace engine;
 
 void BaseUnit::UpdateUnit(Row<BaseUnitData> data, int row, int col, kUNIT_TYPE type) {
     m_Data = std::move(data);
-    m_Data->MATRIX = {row, col};
     m_UnitType = type;
+    // Set up where another unit stands, as a pet on the home of an owner who has walked on, it takes the nearest free
+    // cell.
+    m_Data->MATRIX = FindCellNear({row, col});
     PathFinder::Instance().SetMoveAble(m_Data->MATRIX, false);
     m_TransOfBody->SetLocalScale(kRIGHT_BODY_SCALE);
     Reposition(m_Data->MATRIX);

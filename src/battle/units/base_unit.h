@@ -110,7 +110,8 @@ protected:
     static constexpr std::string_view kDEFAULT_SPRITE_PREFIX = "ch";
     static constexpr float kSEARCH_INTERVAL = 0.5f;
 
-    /// Sets up a unit fresh from its pool: on that cell, Ready and shown.
+    /// Sets up a unit fresh from its pool: on that cell, or beside it when another living unit holds it, Ready and
+    /// shown.
     void UpdateUnit(Row<BaseUnitData> data, int row, int col, kUNIT_TYPE type);
     /// Lets a dead unit take orders again.
     void RaiseFromDead();
@@ -136,6 +137,13 @@ protected:
     void ClaimCell(std::optional<MatrixData> cell);
     /// Frees the unit's cell, unless another living unit stands there too.
     void VacateCell() const;
+    /// Where a unit that comes to `cell` without walking is to stand: there, or on the nearest free cell when another
+    /// living unit holds it. On a full grid it stays with `cell`.
+    MatrixData FindCellNear(MatrixData cell) const;
+    /// Walks into the nearest free cell when another living unit holds the unit's own, and otherwise marks its own.
+    void StepAside();
+    /// Whether this unit may stand on one cell with that one: a pet with its owner.
+    virtual bool MayShareCellWith(const BaseUnit&) const { return false; }
     /// Moves the present walk on by one physics step, as one of `seconds`, and tells whether it has arrived.
     bool AdvanceWalk(float seconds);
     static void PlayFootsteps();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/manager/in_game_manager.h"
 #include "battle/units/base_unit.h"
 #include "data/enumerations.h"
@@ -16,6 +18,14 @@ PathCoord TakeFirst(PathQueue& path) {
     return step;
 }
 
+/// Whether a living unit other than `unit`, and one that `isCounted`, stands on that cell.
+template <class Predicate>
+bool IsAnotherOn(const BaseUnit& unit, MatrixData cell, Predicate isCounted) {
+    return std::ranges::any_of(InGameManager::Instance().GetUnits(), [&](const BaseUnit* other) {
+        return other != &unit && other->IsAlive() && other->GetMatrixData() == cell && isCounted(*other);
+    });
+}
+
 }  // namespace
 
 void BaseUnit::Reposition(MatrixData matrix) {
@@ -31,10 +41,25 @@ void BaseUnit::ClaimCell(std::optional<MatrixData> cell) {
 }
 
 void BaseUnit::VacateCell() const {
-    for (const BaseUnit* other : InGameManager::Instance().GetUnits()) {
-        if (other != this && other->IsAlive() && other->GetMatrixData() == GetMatrixData()) return;
-    }
+    if (IsAnotherOn(*this, GetMatrixData(), [](const BaseUnit&) { return true; })) return;
     PathFinder::Instance().SetMoveAble(GetMatrixData(), true);
+}
+
+MatrixData BaseUnit::FindCellNear(MatrixData cell) const {
+    const auto mayNotShare = [this](const BaseUnit& other) {
+        return !MayShareCellWith(other) && !other.MayShareCellWith(*this);
+    };
+    if (!IsAnotherOn(*this, cell, mayNotShare)) return cell;
+    return PathFinder::Instance().FindEmptyTile(cell).value_or(cell);
+}
+
+void BaseUnit::StepAside() {
+    const MatrixData cell = FindCellNear(GetMatrixData());
+    if (cell == GetMatrixData()) return PathFinder::Instance().SetMoveAble(cell, false);
+    // As a step of a walk, whose end brings the next search.
+    m_State = kSTATE::Move;
+    ClearPath();
+    WalkInto(cell);
 }
 
 void BaseUnit::AddPath(int row, int col) {

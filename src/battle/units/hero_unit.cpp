@@ -74,12 +74,12 @@ void HeroUnit::Revive() {
     m_Data->Hp = PercentOf(static_cast<float>(percent), static_cast<float>(m_Data->MaxHp));
     ShowAsGhost(false);
     Reposition();
-    // Whoever stepped onto the home cell meanwhile shares it, and the cell stays taken until both have left.
-    PathFinder::Instance().SetMoveAble(m_FirstMatrix, false);
+    // Whoever has stepped onto the home cell meanwhile keeps it, and the hero walks in to the nearest free one.
+    ClaimCell(FindCellNear(m_FirstMatrix));
 
-    const Vec2 home = GetNode().LocalPosition();
+    const Vec2 place = GetNode().LocalPosition();
     const UIInGame* battle = GameManager::Instance().GetObject<UIInGame>();
-    SetMovePosition(battle ? battle->StartingPoint()->LocalPosition() : home, home, kSTATE::Revive);
+    SetMovePosition(battle ? battle->StartingPoint()->LocalPosition() : place, place, kSTATE::Revive);
     Trigger(kIF_TYPE::Revive);
 }
 

@@ -24,7 +24,8 @@ public:
 
     /// Back to the home cell, Ready. Marking that cell is up to the caller.
     void Reposition();
-    /// Has a hero who is dead, or a ghost, walk back in with part of its health.
+    /// Has a hero who is dead, or a ghost, walk back in with part of its health: home, or beside it when another unit
+    /// stands there.
     void Revive();
 
     void Search() override;
@@ -36,7 +37,8 @@ public:
 
     /// Attacks at double speed for so many seconds.
     void EnableArousalMode(float time);
-    /// Fights on for so many seconds, out of the enemies' sight, and then lies dead.
+    /// Fights on for so many seconds, out of the enemies' sight, and then lies dead. It rises where it fell, and steps
+    /// aside if another unit stands there.
     void EnableGhostMode(float time);
 
     /// A wave ability fires now and at the start of every later wave, until the hero dies. 0 is none.

@@ -66,14 +66,15 @@ void HeroUnit::DisposeArousal() {
 void HeroUnit::EnableGhostMode(float time) {
     if (!m_Data || time <= 0) return;
     RaiseFromDead();
-    // The fall freed the cell, and the ghost rises on it: it is taken again, also if someone has stepped in since.
-    PathFinder::Instance().SetMoveAble(GetMatrixData(), false);
     ShowAsGhost(true);
     m_Data->GhostTime = time;
     SetState(kSTATE::ReSearch);
     RestartAnimation();
     __Update_Idle_Sprites__();
     Show();
+    // The fall freed the cell, and the ghost rises on it: it takes it again, or the nearest free one if someone has
+    // stepped in since.
+    StepAside();
 }
 
 void HeroUnit::EndGhostMode() {

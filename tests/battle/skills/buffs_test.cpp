@@ -138,9 +138,13 @@ private:
     /// The dummy two cells ahead of the owner.
     EnemyUnit& Nearest() const { return *m_Dummies[10 + Owner().GetFirstMatrixData().COL / 2]; }
 
-    /// Heroes' timers run on while they stand idle.
+    /// Heroes' timers run on while they stand idle, at home, where the wave's start has just sent them a step away.
     static void StandStill() {
-        for (HeroUnit* hero : Heroes()) hero->SetState(kSTATE::Ready), hero->SetState(kSTATE::Idle);
+        for (HeroUnit* hero : Heroes()) {
+            BattleGrid().SetMoveAble(hero->GetMatrixData(), true);
+            hero->GetMatrixData() = hero->GetFirstMatrixData();
+            hero->SetState(kSTATE::Ready), hero->SetState(kSTATE::Idle);
+        }
         for (EnemyUnit* enemy : Enemies()) enemy->SetState(kSTATE::Ready);
         for (BaseUnit* unit : Battle().GetUnits()) BattleGrid().SetMoveAble(unit->GetMatrixData(), false);
     }
