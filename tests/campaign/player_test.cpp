@@ -69,7 +69,7 @@ TEST_F(CampaignPlayer, PutsAllThatItHasEarnedToUse) {
 TEST_F(CampaignPlayer, PlaysAnEarlierStageOnceWithAMaxedParty) {
     Start();
     Until("UITitle.OnTouchToStart");
-    m_Launch.player = MakeMaxedPlayer();
+    m_Launch.player = MakePlayer();
     Start();
     const Diary diary = Play(*this, {.style = kSTYLE::Maxed, .firstStage = 2, .lastStage = 2});
 
@@ -90,6 +90,27 @@ TEST_F(CampaignPlayer, PlaysAnEarlierStageOnceWithAMaxedParty) {
         EXPECT_NE(player.GetEuqipItem(hero), 0);
         EXPECT_LT(player.GetHeroSP(hero), player.GetHeroLevel(hero) / kVALUE_OBTAIN_SP_INTERVAL);  // it spent some
     }
+}
+
+TEST_F(CampaignPlayer, RecordsASweptPartyAsItWasBuilt) {
+    Start();
+    Until("UITitle.OnTouchToStart");
+    m_Launch.player =
+        MakePlayer({.level = 250, .spendsPoints = false, .wearsRelics = false, .allies = Party::kALLIES::FirstTwo});
+    Start();
+    Until("UITitle.OnTouchToStart");
+
+    const DataManager& player = DataManager::Instance();
+    for (const int hero : ListHeroes()) {
+        EXPECT_EQ(player.GetHeroLevel(hero), 250);
+        EXPECT_FALSE(player.HasHeroSP(hero));
+    }
+    EXPECT_EQ(player.GetRelicDatas().size(), 1);
+    EXPECT_TRUE(player.HasItem(kRELIC_EVIL_BOSS, 1));
+    ASSERT_EQ(player.GetEvilDatas().size(), 2);
+    EXPECT_EQ(player.GetEvilDatas()[0]->ENEMY_INDEX, 101);
+    EXPECT_EQ(player.GetEvilDatas()[1]->ENEMY_INDEX, 201);
+    EXPECT_EQ(player.GetEvilDatas()[1]->OBTAIN_LEVEL, 1);
 }
 
 TEST(CampaignAim, PrefersTheCrowdThatTheSkillCovers) {

@@ -1,9 +1,12 @@
 #include "campaign/report.h"
 
 #include <functional>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "campaign/player.h"
 
 namespace campaign {
 namespace {
@@ -114,6 +117,46 @@ TEST(CampaignReport, TabulatesTheLongestThatTwoUnitsSharedACell) {
     EXPECT_THAT(table, testing::HasSubstr("The longest that two living units shared a cell: 3.4 s, HeroUnit and "
                                           "HeroSummon, in wave 1 of stage 5 (seed 9)."));
     EXPECT_THAT(table, testing::Not(testing::HasSubstr("runs, by seed")));  // no campaign was played
+}
+
+TEST(CampaignReport, NamesThePartyOfASweepWhoseWaveStoodTenMinutes) {
+    std::vector<Diary> diaries{MakeMaxedDiary(1), MakeMaxedDiary(5), MakeMaxedDiary(1)};
+    for (Diary& diary : diaries) diary.style = kSTYLE::Sweep;
+    diaries[0].party = diaries[1].party = "level 250, points";
+    diaries[2].party = "level 100";
+    diaries[2].runs[5].isWon = false;
+    diaries[2].runs[5].waves[2].isWon = false;
+    diaries[1].runs[5].waves[2].longestShare = 2.5f;
+    diaries[1].runs[5].waves[2].sharers = "HeroUnit and EnemyKnight";
+
+    std::vector<Verdict> verdicts = Judge(diaries);
+    ASSERT_EQ(verdicts.size(), 2);  // nor is a sweep a campaign
+    EXPECT_TRUE(verdicts[0].holds);
+    EXPECT_EQ(verdicts[0].promise, "with every party of the sweep, every wave ends within ten minutes");
+    std::string table = Tabulate(diaries);
+    EXPECT_THAT(table, testing::HasSubstr("| level 250, points | 12 of 12 | 20 | wave 1 of stage 1 (seed 1, level 250, "
+                                          "points) | 0 | 2.5 |"));
+    EXPECT_THAT(table, testing::HasSubstr("| level 100 | 5 of 6 | 20 |"));
+    EXPECT_THAT(table, testing::Not(testing::HasSubstr("runs won | wave, s")));  // nor a maxed party
+
+    diaries[2].runs[5].waves[2].seconds = kLONGEST_WAVE;
+    verdicts = Judge(diaries);
+    EXPECT_FALSE(verdicts[0].holds);
+    EXPECT_THAT(verdicts[0].figure, testing::HasSubstr("1 stood ten minutes: wave 3 of stage 6 (seed 1, level 100)"));
+    table = Tabulate(diaries);
+    EXPECT_THAT(table,
+                testing::HasSubstr("| level 100 | 5 of 6 | 600 | wave 3 of stage 6 (seed 1, level 100) | 1 | 0.0 |"));
+}
+
+TEST(CampaignSweep, CoversEveryPartyOfEachLevel) {
+    const std::vector<Party> parties = ListSweptParties({100, 300});
+    ASSERT_EQ(parties.size(), 16);
+    std::set<std::string> names;
+    for (const Party& party : parties) names.insert(party.Name());
+    EXPECT_EQ(names.size(), 16);
+    EXPECT_TRUE(names.contains("level 100"));
+    EXPECT_TRUE(names.contains("level 300, points, relics, allies"));
+    EXPECT_EQ(Party{}.Name(), "level max, points, relics, all allies");
 }
 
 }  // namespace

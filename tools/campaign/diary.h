@@ -10,9 +10,15 @@
 namespace campaign {
 
 /// How a campaign is played. NeverCasts and NeverUpgrades each leave out half of the game, and must not get through.
-/// Maxed is no campaign: a party with nothing left to buy plays every stage once, casting at every charge.
-enum class kSTYLE { Thorough, NeverCasts, NeverUpgrades, Maxed };
-BOOST_DESCRIBE_ENUM(kSTYLE, Thorough, NeverCasts, NeverUpgrades, Maxed)
+/// Maxed is no campaign: a party with nothing left to buy plays every stage once, casting at every charge. Sweep plays
+/// likewise with the parties of players who keep playing after the last stage, from level 100 up (see Party).
+enum class kSTYLE { Thorough, NeverCasts, NeverUpgrades, Maxed, Sweep };
+BOOST_DESCRIBE_ENUM(kSTYLE, Thorough, NeverCasts, NeverUpgrades, Maxed, Sweep)
+
+/// Those that play every stage once, from a record made for them, and must end every wave.
+inline bool IsVeteran(kSTYLE style) {
+    return style == kSTYLE::Maxed || style == kSTYLE::Sweep;
+}
 
 /// Seconds of one wave after which a player gives the run up. A maxed party must never come to that.
 inline constexpr float kLONGEST_WAVE = 600;
@@ -42,11 +48,12 @@ BOOST_DESCRIBE_STRUCT(RunEntry, (), (stage, isWon, heroLevel, levelsGained, seco
 struct Diary {
     std::uint64_t seed = 1;
     kSTYLE style = kSTYLE::Thorough;
+    std::string party;  // of a sweep, by name
     std::vector<RunEntry> runs;
     std::vector<std::string> warnings;
     /// Why the player could not go on; empty if it could.
     std::string failure;
 };
-BOOST_DESCRIBE_STRUCT(Diary, (), (seed, style, runs, warnings, failure))
+BOOST_DESCRIBE_STRUCT(Diary, (), (seed, style, party, runs, warnings, failure))
 
 }  // namespace campaign

@@ -22,10 +22,15 @@ namespace {
 /// Noon on 10 March 2026 (UTC). With the date fixed, a seed always gives the same campaign.
 constexpr std::int64_t kFIRST_DATE = 1773144000000;
 
+/// The sweep's later seeds play the last stage alone, where the longest waves are.
+constexpr std::size_t kSWEEP_SEEDS_OF_EVERY_STAGE = 4;
+
 struct Options {
     /// Empty for the default, which gives a maxed party more seeds: it plays each stage once, and no campaign.
     std::vector<std::uint64_t> seeds;
-    std::vector<kSTYLE> styles{kSTYLE::Thorough, kSTYLE::NeverCasts, kSTYLE::NeverUpgrades, kSTYLE::Maxed};
+    std::vector<kSTYLE> styles{kSTYLE::Thorough, kSTYLE::NeverCasts, kSTYLE::NeverUpgrades, kSTYLE::Maxed,
+                               kSTYLE::Sweep};
+    std::vector<int> sweptLevels{100, 150, 200, 250, 300};
     unsigned jobs = std::max(std::thread::hardware_concurrency(), 1u);
     Plan plan;
     int firstStage = 1;
@@ -37,7 +42,10 @@ void Declare(CLI::App& commandLine, Options& options) {
     std::map<std::string, kSTYLE> styles;
     for (const auto& style : engine::kMEMBERS_OF<kSTYLE>) styles.emplace(style.name, style.value);
 
-    commandLine.add_option("--seeds", options.seeds, "Default: 1 to 5, and 1 to 20 for a maxed party");
+    commandLine.add_option(
+        "--seeds", options.seeds,
+        "Default: 1 to 5, 1 to 20 for a maxed party, and 1 to 8 for a sweep, of which the first four "
+        "play every stage and the others the last");
     commandLine.add_option("--styles", options.styles, "Default: all")->transform(CLI::CheckedTransformer(styles));
     commandLine.add_option("--jobs", options.jobs, "Campaigns at once (default: one to a core)")
         ->check(CLI::PositiveNumber);
@@ -48,25 +56,50 @@ void Declare(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--from", options.firstStage,
                            "Begin at this stage, from those records (a maxed party needs none)");
     commandLine.add_option("--to", options.plan.lastStage, "Stop when this stage has fallen");
+    commandLine.add_option("--levels", options.sweptLevels, "The heroes' levels of the sweep")->capture_default_str();
     commandLine.add_flag("--verbose", options.isVerbose, "Print a line for each run");
     commandLine.callback([&options] {
-        const bool isCampaign =
-            std::ranges::any_of(options.styles, [](kSTYLE style) { return style != kSTYLE::Maxed; });
+        const bool isCampaign = std::ranges::any_of(options.styles, [](kSTYLE style) { return !IsVeteran(style); });
         if (options.firstStage > 1 && isCampaign && options.recordFolder.empty()) {
-            throw CLI::ValidationError("--from", "needs --records, but for a maxed party");
+            throw CLI::ValidationError("--from", "needs --records, but for a maxed party or a sweep");
         }
     });
 }
 
 std::vector<std::uint64_t> ListSeeds(const Options& options, kSTYLE style) {
     if (!options.seeds.empty()) return options.seeds;
-    std::vector<std::uint64_t> seeds(style == kSTYLE::Maxed ? 20 : 5);
+    std::vector<std::uint64_t> seeds(style == kSTYLE::Maxed ? 20 : style == kSTYLE::Sweep ? 8 : 5);
     std::iota(seeds.begin(), seeds.end(), 1);
     return seeds;
 }
 
-Diary PlayCampaign(const Options& options, std::uint64_t seed, kSTYLE style) {
-    const std::string name = fmt::format("{}-{}", engine::EnumName(style), seed);
+/// One campaign, or one party's stages, with one seed.
+struct Job {
+    Diary diary;
+    Party party;
+    bool isLastStageOnly = false;
+};
+
+std::vector<Job> ListJobs(const Options& options) {
+    std::vector<Job> jobs;
+    for (const kSTYLE style : options.styles) {
+        const std::vector<Party> parties =
+            style == kSTYLE::Sweep ? ListSweptParties(options.sweptLevels) : std::vector<Party>{{}};
+        for (const Party& party : parties) {
+            for (std::size_t i = 0; const std::uint64_t seed : ListSeeds(options, style)) {
+                const bool isSwept = style == kSTYLE::Sweep;
+                Diary diary{seed, style, isSwept ? party.Name() : "", {}, {}, "the game crashed"};
+                jobs.push_back({std::move(diary), party, isSwept && i++ >= kSWEEP_SEEDS_OF_EVERY_STAGE});
+            }
+        }
+    }
+    return jobs;
+}
+
+Diary PlayCampaign(const Options& options, const Job& job) {
+    const auto [seed, style] = std::pair(job.diary.seed, job.diary.style);
+    const std::string name = fmt::format("{}-{}", engine::EnumName(style), seed) +
+                             (job.diary.party.empty() ? "" : fmt::format(" ({})", job.diary.party));
     const auto recordPath = [&](int stage) { return fmt::format("{}/{}-{}.json", options.recordFolder, name, stage); };
 
     const engine::TempFolder dataFolder;
@@ -74,11 +107,11 @@ Diary PlayCampaign(const Options& options, std::uint64_t seed, kSTYLE style) {
     launch.dataFolder = dataFolder.Path();
     launch.seed = seed;
     launch.date = kFIRST_DATE;
-    if (style == kSTYLE::Maxed) {
+    if (IsVeteran(style)) {
         playtest::Driver tables;
         tables.Start(launch);
         tables.Until("UITitle.OnTouchToStart");
-        launch.player = MakeMaxedPlayer();
+        launch.player = MakePlayer(job.party);
     } else if (options.firstStage > 1) {
         launch.player = game::ReadJsonObject(recordPath(options.firstStage));
     }
@@ -86,9 +119,10 @@ Diary PlayCampaign(const Options& options, std::uint64_t seed, kSTYLE style) {
     Plan plan = options.plan;
     plan.style = style;
     plan.firstStage = options.firstStage;
+    plan.isLastStageOnly = job.isLastStageOnly;
     plan.onRun = [&](const RunEntry& run) {
         if (options.isVerbose) fmt::print(stderr, "{}: {}\n", name, Describe(run));
-        if (run.isWon && !options.recordFolder.empty() && style != kSTYLE::Maxed) {
+        if (run.isWon && !options.recordFolder.empty() && !IsVeteran(style)) {
             std::ofstream(recordPath(run.stage + 1)) << playtest::PlayerRecord().Dump();
         }
     };
@@ -97,17 +131,15 @@ Diary PlayCampaign(const Options& options, std::uint64_t seed, kSTYLE style) {
     driver.Start(launch);
     Diary diary = Play(driver, plan);
     diary.seed = seed;
+    diary.party = job.diary.party;
     return diary;
 }
 
 /// A process holds one game at a time, so each campaign gets a process of its own, and leaves its diary in a file.
 std::vector<Diary> PlayAll(const Options& options) {
+    const std::vector<Job> jobs = ListJobs(options);
     std::vector<Diary> diaries;
-    for (const kSTYLE style : options.styles) {
-        for (const std::uint64_t seed : ListSeeds(options, style)) {
-            diaries.push_back({seed, style, {}, {}, "the game crashed"});
-        }
-    }
+    for (const Job& job : jobs) diaries.push_back(job.diary);
 
     const engine::TempFolder folder;
     const auto diaryPath = [&](std::size_t i) { return folder.Path(std::to_string(i)); };
@@ -118,7 +150,7 @@ std::vector<Diary> PlayAll(const Options& options) {
         if (child > 0) continue;
 
         try {
-            diaries[i] = PlayCampaign(options, diaries[i].seed, diaries[i].style);
+            diaries[i] = PlayCampaign(options, jobs[i]);
         } catch (const std::runtime_error& error) {
             diaries[i].failure = error.what();
         }

@@ -1,5 +1,9 @@
 #include "campaign/player.h"
 
+#include <ranges>
+
+#include <fmt/format.h>
+
 #include "battle/manager/in_game_manager.h"
 #include "campaign/hand.h"
 #include "campaign/lobby.h"
@@ -39,7 +43,7 @@ RunEntry PlayAndSpend(Hand& hand, kSTYLE style) {
 void PlayEveryStage(Hand& hand, const Plan& plan, Diary& diary) {
     VisitLobby(hand, plan.style);
     const int lastStage = std::min(plan.lastStage, InGameManager::Instance().GetMaxStage());
-    for (int stage = plan.firstStage; stage <= lastStage; ++stage) {
+    for (int stage = plan.isLastStageOnly ? lastStage : plan.firstStage; stage <= lastStage; ++stage) {
         const double startTime = engine::Time::Real();
         RunEntry& run = diary.runs.emplace_back(PlayRun(hand, plan.style, stage));
         run.heroLevel = static_cast<float>(CountHeroLevels(ListHeroes())) / static_cast<float>(ListHeroes().size());
@@ -58,7 +62,7 @@ Diary Play(playtest::Driver& driver, const Plan& plan) {
         driver.Until("UITitle.OnTouchToStart");
         hand.Tap("UITitle.OnTouchToStart");
 
-        if (plan.style == kSTYLE::Maxed) {
+        if (IsVeteran(plan.style)) {
             PlayEveryStage(hand, plan, diary);
         } else {
             const int lastStage = std::min(plan.lastStage, InGameManager::Instance().GetMaxStage());
@@ -76,27 +80,56 @@ Diary Play(playtest::Driver& driver, const Plan& plan) {
     return diary;
 }
 
-engine::Json MakeMaxedPlayer() {
+std::string Party::Name() const {
+    std::string name = level == 0 ? "level max" : fmt::format("level {}", level);
+    for (const auto& [has, what] : {std::pair{spendsPoints, "points"},
+                                    {wearsRelics, "relics"},
+                                    {allies == kALLIES::FirstTwo, "allies"},
+                                    {allies == kALLIES::All, "all allies"}}) {
+        if (has) name += fmt::format(", {}", what);
+    }
+    return name;
+}
+
+std::vector<Party> ListSweptParties(const std::vector<int>& levels) {
+    std::vector<Party> parties;
+    for (const int level : levels) {
+        for (const bool spendsPoints : {false, true}) {
+            for (const bool wearsRelics : {false, true}) {
+                for (const auto allies : {Party::kALLIES::None, Party::kALLIES::FirstTwo})
+                    parties.push_back({level, spendsPoints, wearsRelics, allies});
+            }
+        }
+    }
+    return parties;
+}
+
+engine::Json MakePlayer(const Party& party) {
     const InGameManager& rules = InGameManager::Instance();
     UserData player;
     player.VERSION = 1;
     player.TUTORIAL = player.IS_REVIEW = true;
     player.STAGE_NO = rules.GetMaxStage() + 1;
 
-    // The skill points that the levels have earned are the player's to spend, as it always does.
+    // The skill points that the levels have earned are the player's to spend, as it always does. One who never spends
+    // them fights as one who never had them.
     for (const auto& hero : engine::kMEMBERS_OF<kHERO>) {
         const int index = static_cast<int>(hero.value);
-        const int level = rules.GetHeroMaxLevel(index);
-        AddRow(player.HERO, {index, level, level / Constants::kVALUE_OBTAIN_SP_INTERVAL});
+        const int level = party.level == 0 ? rules.GetHeroMaxLevel(index) : party.level;
+        AddRow(player.HERO, {index, level, party.spendsPoints ? level / Constants::kVALUE_OBTAIN_SP_INTERVAL : 0});
     }
-    // The dragon's egg is a relic too.
+    // The dragon's egg is a relic too, but it comes with the allies.
+    const bool hasAllies = party.allies != Party::kALLIES::None;
     for (const auto& relic : rules.GetRelicList()) {
+        if (relic->INDEX == Constants::kRELIC_EVIL_BOSS ? !hasAllies : !party.wearsRelics) continue;
         AddRow(player.ITEM, {relic->INDEX, 1});
         AddRow(player.RELIC, {relic->INDEX, relic->MAX_LEVEL});
     }
-    for (const auto& hunt : DataManager::Instance().GetQuestMainDatas()) {
-        AddRow(player.QUEST.KILL,
-               {.ENEMY_INDEX = hunt->ENEMY_INDEX, .OBTAIN_LEVEL = static_cast<int>(hunt->KILL_COUNT.size())});
+    const auto& hunts = DataManager::Instance().GetQuestMainDatas();
+    const std::size_t allies = party.allies == Party::kALLIES::All ? hunts.size() : hasAllies ? 2 : 0;
+    for (const auto& hunt : hunts | std::views::take(allies)) {
+        const auto step = party.allies == Party::kALLIES::All ? static_cast<int>(hunt->KILL_COUNT.size()) : 1;
+        AddRow(player.QUEST.KILL, {.ENEMY_INDEX = hunt->ENEMY_INDEX, .OBTAIN_LEVEL = step});
     }
     return engine::ToJson(player);
 }

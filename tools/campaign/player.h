@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "campaign/diary.h"
 #include "engine/core/json.h"
@@ -18,6 +20,8 @@ struct Plan {
     /// It stops when this stage has fallen, or the game's last. A maxed party plays from the first stage to the last.
     int firstStage = 1;
     int lastStage = std::numeric_limits<int>::max();
+    /// For a veteran who plays only the last of those stages.
+    bool isLastStageOnly = false;
     /// It gives up when one stage has withstood so many runs.
     int patience = 40;
     /// Hears of each run, after the visit to the lobby that follows it.
@@ -29,9 +33,27 @@ struct Plan {
 /// record below.
 Diary Play(playtest::Driver& driver, const Plan& plan);
 
-/// The record of a player who has all stages behind it, every hero at the highest level with the skill points that the
-/// levels earned, every relic at its highest, the dragon, and every ally at its last step. It is made from the tables
-/// of the game that is running, for the next one.
-engine::Json MakeMaxedPlayer();
+/// What a player who has all stages behind it has made of its party. The allies are those that a player wins first.
+struct Party {
+    enum class kALLIES { None, FirstTwo, All };
+
+    int level = 0;  // of every hero; 0 for the highest
+    bool spendsPoints = true;
+    bool wearsRelics = true;  // every relic at its highest level
+    kALLIES allies =
+        kALLIES::All;  // the first two at the first step of their hunts, or all at the last; and the dragon
+
+    /// Such as "level 250, points, relics, allies".
+    std::string Name() const;
+};
+
+/// Who keeps playing: every hero from level 100 up, with the skill points of those levels spent or not, relics worn or
+/// not, the dragon and the first two allies or none.
+std::vector<Party> ListSweptParties(const std::vector<int>& levels);
+
+/// The record of such a player, made from the tables of the game that is running, for the next one. The maxed party
+/// is the default one: every hero at the highest level with the skill points that the levels earned, every relic at
+/// its highest, the dragon, and every ally at its last step.
+engine::Json MakePlayer(const Party& party = {});
 
 }  // namespace campaign

@@ -41,16 +41,20 @@ private:
     std::vector<float> m_Values;  // in order
 };
 
-std::vector<Diary> Select(std::span<const Diary> diaries, kSTYLE style) {
+std::vector<Diary> Select(std::span<const Diary> diaries, const std::function<bool(const Diary&)>& isWanted) {
     std::vector<Diary> selected;
     for (const Diary& diary : diaries) {
-        if (diary.style == style) selected.push_back(diary);
+        if (isWanted(diary)) selected.push_back(diary);
     }
     return selected;
 }
 
+std::vector<Diary> Select(std::span<const Diary> diaries, kSTYLE style) {
+    return Select(diaries, [style](const Diary& diary) { return diary.style == style; });
+}
+
 bool IsCampaign(const Diary& diary) {
-    return diary.style != kSTYLE::Maxed;
+    return !IsVeteran(diary.style);
 }
 
 /// One wave, and where it was fought. Waves are numbered from 1, as the game does.
@@ -58,9 +62,13 @@ struct WaveAt {
     const WaveEntry* wave;
     std::uint64_t seed;
     int stage, number;
+    std::string_view party;  // of a sweep
 
     bool IsStall() const { return wave->seconds >= kLONGEST_WAVE; }
-    std::string Name() const { return fmt::format("wave {} of stage {} (seed {})", number, stage, seed); }
+    std::string Name() const {
+        if (party.empty()) return fmt::format("wave {} of stage {} (seed {})", number, stage, seed);
+        return fmt::format("wave {} of stage {} (seed {}, {})", number, stage, seed, party);
+    }
 };
 
 std::vector<WaveAt> ListWaves(std::span<const Diary> diaries, std::optional<int> stage = {}) {
@@ -69,7 +77,7 @@ std::vector<WaveAt> ListWaves(std::span<const Diary> diaries, std::optional<int>
         for (const RunEntry& run : diary.runs) {
             if (stage && run.stage != *stage) continue;
             for (int number = 1; const WaveEntry& wave : run.waves)
-                waves.push_back({&wave, diary.seed, run.stage, number++});
+                waves.push_back({&wave, diary.seed, run.stage, number++, diary.party});
         }
     }
     return waves;
@@ -163,8 +171,8 @@ Verdict JudgeLulls(std::span<const Diary> diaries) {
 }
 
 /// Every stage by every seed, and every wave of them to its end.
-Verdict JudgeMaxed(std::span<const Diary> all) {
-    const std::vector<Diary> diaries = Select(all, kSTYLE::Maxed);
+Verdict JudgeVeterans(std::span<const Diary> all, kSTYLE style) {
+    const std::vector<Diary> diaries = Select(all, style);
     const std::vector<WaveAt> waves = ListWaves(diaries);
     std::vector<std::string> stalls;
     for (const WaveAt& wave : waves) {
@@ -181,7 +189,9 @@ Verdict JudgeMaxed(std::span<const Diary> all) {
         figure += fmt::format(", the longest {:.0f} s: {}", longest->wave->seconds, longest->Name());
     }
     if (!stalls.empty()) figure += fmt::format("; {} stood ten minutes: {}", stalls.size(), fmt::join(stalls, ", "));
-    return {"with a maxed party, every wave ends within ten minutes", figure, !waves.empty() && stalls.empty()};
+    const auto party = style == kSTYLE::Maxed ? "a maxed party" : "every party of the sweep";
+    return {fmt::format("with {}, every wave ends within ten minutes", party), figure,
+            !waves.empty() && stalls.empty()};
 }
 
 Verdict JudgeFlaws(std::span<const Diary> diaries) {
@@ -284,13 +294,42 @@ std::string TabulateMaxed(std::span<const Diary> all) {
     return table;
 }
 
-/// What the diaries hold: campaigns, a maxed party, or both. With neither, the campaigns' verdicts say so.
+/// Each swept party's longest wave and longest shared cell, over all its stages and seeds.
+std::string TabulateSweep(std::span<const Diary> all) {
+    const std::vector<Diary> diaries = Select(all, kSTYLE::Sweep);
+    std::vector<std::string> parties;
+    for (const Diary& diary : diaries) {
+        if (std::ranges::find(parties, diary.party) == parties.end()) parties.push_back(diary.party);
+    }
+
+    std::string table = TableHead(
+        {"party", "runs won", "longest wave, s", "the longest wave", "waves of ten minutes", "longest shared cell, s"});
+    for (const std::string& party : parties) {
+        const std::vector<Diary> own = Select(diaries, [&](const Diary& diary) { return diary.party == party; });
+        int runs = 0, won = 0;
+        for (const Diary& diary : own) {
+            runs += static_cast<int>(diary.runs.size());
+            won += static_cast<int>(std::ranges::count(diary.runs, true, &RunEntry::isWon));
+        }
+        const std::vector<WaveAt> waves = ListWaves(own);
+        const auto longest = FindMost(waves, &WaveEntry::seconds);
+        const auto shared = FindMost(waves, &WaveEntry::longestShare);
+        table += fmt::format("| {} | {} of {} | {:.0f} | {} | {} | {:.1f} |\n", party, won, runs,
+                             longest ? longest->wave->seconds : 0, longest ? longest->Name() : "",
+                             std::ranges::count_if(waves, &WaveAt::IsStall), shared ? shared->wave->longestShare : 0);
+    }
+    return table;
+}
+
+/// What the diaries hold: campaigns, a maxed party, a sweep, or several. With none, the campaigns' verdicts say so.
 struct Played {
     explicit Played(std::span<const Diary> diaries)
-        : maxed(std::ranges::any_of(diaries, std::not_fn(IsCampaign))),
-          campaigns(!maxed || std::ranges::any_of(diaries, IsCampaign)) {}
+        : maxed(std::ranges::count(diaries, kSTYLE::Maxed, &Diary::style) > 0),
+          sweep(std::ranges::count(diaries, kSTYLE::Sweep, &Diary::style) > 0),
+          campaigns((!maxed && !sweep) || std::ranges::any_of(diaries, IsCampaign)) {}
 
     bool maxed;
+    bool sweep;
     bool campaigns;
 };
 
@@ -300,7 +339,8 @@ std::vector<Verdict> Judge(std::span<const Diary> diaries) {
     std::vector<Verdict> verdicts;
     const Played played(diaries);
     if (played.campaigns) verdicts = JudgeCampaigns(diaries);
-    if (played.maxed) verdicts.push_back(JudgeMaxed(diaries));
+    if (played.maxed) verdicts.push_back(JudgeVeterans(diaries, kSTYLE::Maxed));
+    if (played.sweep) verdicts.push_back(JudgeVeterans(diaries, kSTYLE::Sweep));
     verdicts.push_back(JudgeFlaws(diaries));
     return verdicts;
 }
@@ -310,6 +350,7 @@ std::string Tabulate(std::span<const Diary> diaries) {
     const Played played(diaries);
     if (played.campaigns) tables = TabulateCampaigns(diaries);
     if (played.maxed) tables += (tables.empty() ? "" : "\n") + TabulateMaxed(diaries);
+    if (played.sweep) tables += (tables.empty() ? "" : "\n") + TabulateSweep(diaries);
     return tables;
 }
 

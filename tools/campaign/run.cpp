@@ -126,12 +126,12 @@ private:
         if (IsFighting()) GiveUp();
     }
 
-    /// A skill is cast once it has charged as far as it goes, or by a maxed party at every charge. The tutorial leaves
-    /// nobody the choice of not casting.
+    /// A skill is cast once it has charged as far as it goes, or by a maxed or swept party at every charge. The
+    /// tutorial leaves nobody the choice of not casting.
     const UIInGameSkillSlot* FindButtonToCast() const {
         const bool isTaught = Hand::IsOpen<UITutorialHand>();
         if (m_Style == kSTYLE::NeverCasts && !isTaught) return nullptr;
-        const bool isEager = isTaught || m_Style == kSTYLE::Maxed;
+        const bool isEager = isTaught || IsVeteran(m_Style);
         const auto ready = std::ranges::find_if(m_Buttons, [&](const UIInGameSkillSlot* button) {
             return button->CanAim() && (isEager || button->IsFullyCharged());
         });
