@@ -16,6 +16,11 @@ std::optional<std::uint64_t> NumberAt(std::string_view bytes, std::size_t offset
     return number;
 }
 
+/// The `size` bytes at `offset`, fewer where the bytes end sooner, and none past their end.
+std::string_view BytesAt(std::string_view bytes, std::size_t offset, std::size_t size) {
+    return offset <= bytes.size() ? bytes.substr(offset, size) : std::string_view();
+}
+
 /// The sample formats whose header gives their bits, as opposed to the packed ones, which take at least 4 a sample.
 bool IsPlain(std::uint64_t format) {
     constexpr std::uint64_t kPCM = 1, kFLOAT = 3, kA_LAW = 6, kMU_LAW = 7;
@@ -53,7 +58,8 @@ std::optional<float> WaveLength(std::string_view bytes) {
 std::optional<float> VorbisLength(std::string_view bytes) {
     constexpr std::string_view kIDENTIFICATION{"\x01vorbis", 7};
     constexpr std::uint64_t kNO_SAMPLE_ENDS = UINT64_MAX;
-    if (!bytes.starts_with("OggS") || bytes.substr(28, kIDENTIFICATION.size()) != kIDENTIFICATION) return std::nullopt;
+    if (!bytes.starts_with("OggS") || BytesAt(bytes, 28, kIDENTIFICATION.size()) != kIDENTIFICATION)
+        return std::nullopt;
     const auto rate = NumberAt(bytes, 40, 4);
     if (!rate || *rate == 0) return std::nullopt;
 
@@ -68,7 +74,7 @@ std::optional<float> VorbisLength(std::string_view bytes) {
 }  // namespace
 
 bool AudioClip::IsWave(std::string_view bytes) {
-    return bytes.starts_with("RIFF") && bytes.substr(8, 4) == "WAVE";
+    return bytes.starts_with("RIFF") && BytesAt(bytes, 8, 4) == "WAVE";
 }
 
 std::optional<float> AudioClip::ReadLength(std::string_view bytes) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_clip.h"
 #include "support/hostile_media.h"
 #include "support/zip_writer.h"
 
@@ -121,6 +122,20 @@ TEST(BundleReader, RefusesABundleWhosePicturesOrEffectsWouldDecodePastTheBounds)
     ZipWriter zip;
     sane(zip);
     EXPECT_NE(Bundle::Open(zip.Finish()), nullptr);
+}
+
+TEST(BundleReader, TakesAFileCutShortAfterItsFirstMarkForNoSound) {
+    const std::string cut[] = {"RIFF", std::string("RIFF\0\0\0", 7), "RIFF\0\0\0\0WAV", "OggS",
+                               "OggS" + std::string(20, '\0')};
+    for (const std::string& bytes : cut) {
+        SCOPED_TRACE(bytes.size());
+        EXPECT_FALSE(AudioClip::IsWave(bytes));
+        EXPECT_EQ(AudioClip::ReadLength(bytes), std::nullopt);
+
+        ZipWriter zip;
+        zip.AddStored("Sound/Effect/Cut.wav", bytes);
+        EXPECT_EQ(Bundle::Open(zip.Finish()), nullptr);
+    }
 }
 
 TEST(BundleReader, NeverReadsAnEntryPastTheSizeThatItsHeaderGives) {
