@@ -7,6 +7,7 @@
 #include "engine/core/files.h"
 #include "engine/scene/template.h"
 #include "engine/storage/preferences.h"
+#include "engine/window/window.h"
 #include "services/connect_services.h"
 
 namespace game {
@@ -32,7 +33,7 @@ Environment App::MakeEnvironment(const Options& options) {
                             .assetFolders = {assets},
                             .settings = ReadJsonObject(assets + "/resources/settings.json")};
     for (const auto& [key, value] : options.settings.Members()) environment.settings.Set(key, value);
-    if (options.size) environment.screenSize = *options.size;
+    if (options.size) environment.screenSize = PortraitScreen(*options.size);
     return environment;
 }
 
