@@ -201,13 +201,15 @@ TEST_F(Bundles, ThePicturesOfTheWholeSetAreHeldToTheirBoundTogether) {
     Files set = Set("rules");
     set["atlas"] = pictures("Atlas/", 3);
     set["bg"] = pictures("BG/", 2);
+    set["bgm"] = pictures("BGM/", 1);  // still to be loaded when the set fails
     Publish(set);
     Check();
     DownloadAndLoad();
     EXPECT_EQ(Errors(), 1);
-    EXPECT_FALSE(IsCached("atlas", set.at("atlas")));
-    EXPECT_FALSE(IsCached("bg", set.at("bg")));
+    for (const char* name : {"atlas", "bg", "bgm"}) EXPECT_FALSE(IsCached(name, set.at(name))) << name;
+    EXPECT_TRUE(IsCached("scripts", set.at("scripts")));
 
+    set.erase("bgm");
     set["bg"] = pictures("BG/", 1);  // the bound exactly
     Publish(set);
     Check();

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <regex>
 
@@ -160,6 +161,10 @@ public:
 
     std::string Shipped(const std::string& name) { return m_Bundles.at(name); }
 
+    bool IsCached(const std::string& name, const std::string& bytes) const {
+        return std::filesystem::exists(m_Folder.Path("bundles/" + name + "/" + Md5Hex(bytes)));
+    }
+
     /// Serves that many more bundles, of names that the game does not know, which bring the sizes that the list gives
     /// to `setBytes` in all. Each is one stored entry of zeros, which nobody holds whole.
     void ServeMore(int count, std::uint64_t setBytes) {
@@ -182,6 +187,27 @@ public:
         zip.AddStoredGap(kENTRY, static_cast<std::uint32_t>(bytes - emptyHead.size() - emptyTail.size()));
         const auto [head, tail] = zip.FinishAroundGap();
         return {.head = head, .fill = bytes - head.size() - tail.size(), .fillByte = '\0', .tail = tail};
+    }
+
+    /// A changed atlas, and two more bundles of twice the pixels of the bound of one picture: the set's pictures pass
+    /// their bound together.
+    Files PicturesThatArriveTogether() const {
+        const auto changed = [](Files& entries) {
+            entries[Kelvarine::AssetBundleConstants().BundleTargetDirectory + "Atlas/Changed.json"] = "{}";
+        };
+        return {{"atlas", ChangeBundle(m_Bundles.at("atlas"), changed)},
+                {"pictures0", PicturesBundle("Pictures0/", 2)},
+                {"pictures1", PicturesBundle("Pictures1/", 2)}};
+    }
+
+    /// A bundle of that many pictures, each at the bound of one.
+    std::string PicturesBundle(const std::string& folder, int count) const {
+        Files entries;
+        for (int i = 0; i < count; ++i) {
+            entries[Kelvarine::AssetBundleConstants().BundleTargetDirectory + folder + std::to_string(i) + ".png"] =
+                hostile_media::PictureThatLies(2048);
+        }
+        return Zip(entries);
     }
 
 protected:
@@ -450,6 +476,18 @@ const HostileCase kCASES[] = {
     {"ASetOfABundleTooMany", [](HostileServer& server) { server.ServeMore(kMOST_BUNDLES + 1 - 6, 8 << 20); }, Choice,
      false, false,
      [](HostileServer& server) { EXPECT_EQ(server.TakeAsked(), std::vector<std::string>{"BundleData.json"}); }},
+    {"PicturesPastTheSetsBoundInBundlesThatArriveTogether",
+     [](HostileServer& server) {
+         for (const auto& [name, bundle] : server.PicturesThatArriveTogether()) {
+             server.ServeBundle(name, {.head = bundle}, static_cast<double>(bundle.size()));
+         }
+     },
+     Choice, false, false,
+     [](HostileServer& server) {
+         for (const auto& [name, bundle] : server.PicturesThatArriveTogether()) {
+             EXPECT_FALSE(server.IsCached(name, bundle)) << name;
+         }
+     }},
     {"EffectsOfThreeHoursOfSilence",
      [](HostileServer& server) { server.PublishReplaced("effect", ".wav", Silence(kTHREE_HOURS, 2000)); }, Choice,
      true},

@@ -108,6 +108,8 @@ private:
     void ResBundleLoad(bool isError, const std::string& bundleName, std::shared_ptr<Bundle> bundle);
     /// Whether the pictures of the set stay within their bound with this bundle loaded too.
     bool HasRoomForPictures(const Bundle& bundle) const;
+    /// Drops from the cache every bundle of the check that has pictures.
+    void DropAllWithPictures();
 
     void Enqueue(std::shared_ptr<BasedPacket> packet);
     void EnqueueInReverse(Packets& pending, const ProgressHandler& progress);
@@ -134,6 +136,8 @@ private:
     Packets m_LoadPacket;
     std::vector<std::shared_ptr<BasedPacket>> m_StartedPackets;
     std::map<std::string, std::shared_ptr<Bundle>> m_DicBundle;
+    /// The bundles of the check's manifest, with their versions.
+    std::map<std::string, BundleHash> m_SetBundles;
     std::map<std::string, BundleCheck> m_BundleChecks;
 };
 
