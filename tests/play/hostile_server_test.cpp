@@ -6,7 +6,10 @@
 #include <openssl/evp.h>
 #include <sys/resource.h>
 
+#include "engine/animation/animator.h"
+#include "engine/draw/atlas.h"
 #include "framework/bundles/bundle_manager.h"
+#include "platform/callable_functions.h"
 #include "support/content_server.h"
 #include "support/hostile_media.h"
 #include "support/lobby_test.h"
@@ -56,6 +59,51 @@ public:
     }
 };
 
+/// The longest time on the clock between two ticks: with a tick a frame, the longest frame.
+class FrameClock {
+public:
+    void Tick() {
+        const auto now = std::chrono::steady_clock::now();
+        if (m_Last) m_Longest = std::max<std::chrono::duration<double>>(m_Longest, now - *m_Last);
+        m_Last = now;
+    }
+    double Longest() const { return m_Longest.count(); }
+
+private:
+    std::optional<std::chrono::steady_clock::time_point> m_Last;
+    std::chrono::duration<double> m_Longest{};
+};
+
+/// So many members of one width, `"NAME…":VALUE` with the number filled in, separated by commas.
+std::string Members(std::string_view member, std::size_t count) {
+    std::string members;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) members += ',';
+        members += fmt::format(fmt::runtime(member), i);
+    }
+    return members;
+}
+
+/// As many of them as that many bytes hold, given the width of one with its comma.
+std::string MembersWithin(std::string_view member, std::size_t bytes) {
+    return Members(member, bytes / (fmt::format(fmt::runtime(member), 0).size() + 1));
+}
+
+/// The text with so many members put in first of the object that `opening` opens.
+std::string WithMembers(std::string text, std::string_view opening, const std::string& members) {
+    const auto at = text.find(opening);
+    EXPECT_NE(at, std::string::npos) << opening;
+    return text.insert(at + opening.size(), members + ",");
+}
+
+/// A change to a file of a bundle, that puts more members first in an object, up to so many bytes.
+auto FilledUp(std::size_t bytes, std::string_view opening, std::string_view member) {
+    return [=](std::string text) {
+        const std::size_t room = bytes - text.size() - 1;
+        return WithMembers(std::move(text), opening, MembersWithin(member, room));
+    };
+}
+
 class HostileServer;
 
 /// One way for a server to be hostile. The game has had one good start with what it ships with; then the server is
@@ -66,10 +114,10 @@ struct HostileCase {
     kEND end = kEND::Choice;
     /// Whether the lobby is also heard, on an audio device, for a few taps.
     bool isHeard = false;
-    /// Whether a battle is started from the lobby too.
-    bool isFought = false;
     /// What must hold after each start, beside its end.
     std::function<void(HostileServer&)> expect;
+    /// What is then done in the lobby, and must hold there, after each start.
+    std::function<void(HostileServer&, const std::string& which)> inTheLobby;
 };
 
 void PrintTo(const HostileCase& hostile, std::ostream* out) {
@@ -79,6 +127,9 @@ void PrintTo(const HostileCase& hostile, std::ostream* out) {
 /// The game beside a content server and a function server that it cannot trust.
 class HostileServer : public LobbyTest, public ContentServer, public testing::WithParamInterface<HostileCase> {
 public:
+    static constexpr auto kHONEST_RECORD =
+        R"({"PLATFORM":{"AOS":{"BUNDLE_VERSION":3,"ESSENTIAL_VERSION":0,"REVIEW_VERSION":0}}})";
+
     /// The answer of onGetServerData, as the text that the function returns.
     void Record(std::string record) {
         const std::lock_guard lock(m_RecordMutex);
@@ -210,6 +261,75 @@ public:
         return Zip(entries);
     }
 
+    /// Publishes the animators with one track of Blue's Idle, the state that the heroes stand in, keyed at so many
+    /// times that its file has that many bytes.
+    void PublishAnimatorOf(std::size_t bytes) {
+        PublishChanged("animator", "Animator/BlueController.controller", [&](const std::string& text) {
+            Json controller = Json::Parse(text).value();
+            Json states = controller["states"], idle = states["Idle"];
+            idle.Set("frame1.active", Json::Object{{"0", true}});
+            states.Set("Idle", idle);
+            controller.Set("states", states);
+            return FilledUp(bytes, R"("frame1.active":{)", R"("0.{:07}":false)")(controller.Dump());
+        });
+    }
+
+    /// From the chapter tab into a battle of the player's stage, and a few seconds of it, with its frames timed: the
+    /// peak since the start stays within the bound.
+    void Fight(const std::string& which) {
+        const auto began = std::chrono::steady_clock::now();
+        FrameClock frames;
+        frames.Tick();
+        // The tap's two frames count as one.
+        Tap("UIChapter.OnTouchStart");
+        Until([&] {
+            frames.Tick();
+            return CanTouch("UIInGame.OnTouchPause");
+        });
+        EXPECT_TRUE(IsActive("HeroUnit")) << which;
+        for (int frame = 0; frame < 3 * Time::kFRAMES_PER_SECOND; ++frame) {
+            Step();
+            frames.Tick();
+        }
+        Shot(m_Folder.Path("battle.png"));
+        const double peak = PeakMemory::Mebibytes();
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
+        fmt::print(
+            "[ figures  ] {}, {}: in a battle after {:.2f} s more on the clock, frames of up to {:.2f} s, peak "
+            "{:.0f} MiB\n",
+            GetParam().name, which, wall.count(), frames.Longest(), peak);
+        EXPECT_LT(peak, kMOST_MEBIBYTES) << which;
+    }
+
+    /// The same, where the first hero moves or else stands still.
+    void FightAndWatchTheFirstHero(const std::string& which, bool isMoving) {
+        Fight(which);
+        const auto components = Scene::Get().ActiveComponents();
+        EXPECT_EQ(
+            std::ranges::any_of(components,
+                                [](Component* component) {
+                                    const auto* animator = dynamic_cast<Animator*>(component);
+                                    return animator && animator->GetController() &&
+                                           animator->GetController()->file.ends_with("/BlueController.controller");
+                                }),
+            isMoving)
+            << which;
+    }
+
+    /// Publishes the atlases with so many sprites more in the lobby's that its list has that many bytes.
+    void PublishLobbyAtlasOf(std::size_t bytes) {
+        PublishChanged("atlas", "Atlas/Lobby.asset",
+                       FilledUp(bytes, R"("sprites":{)", R"("unused{:07}":{{"rect":[0,0,1,1]}})"));
+    }
+
+    /// Publishes the shipped set with one file of a bundle changed.
+    void PublishChanged(const std::string& bundle, const std::string& asset,
+                        const std::function<std::string(std::string)>& change) {
+        const std::string path = Kelvarine::AssetBundleConstants().BundleTargetDirectory + asset;
+        PublishBundle(bundle, ChangeBundle(m_Bundles[bundle],
+                                           [&](Files& entries) { entries.at(path) = change(entries.at(path)); }));
+    }
+
 protected:
     HostileServer() {
         Publish(m_Bundles = ShippedSet());
@@ -227,8 +347,10 @@ protected:
         const double start = Time::Real();
         const auto began = std::chrono::steady_clock::now();
         std::optional<kEND> end;
+        FrameClock frames;
         Until(
             [&] {
+                frames.Tick();
                 if (CanTouch("UITitle.OnTouchToStart")) {
                     end = kEND::Title;
                 } else if (CanTouch(kBOX_BUTTON) && ShowsText(kQUESTION)) {
@@ -246,8 +368,10 @@ protected:
         const double seconds = Time::Real() - start;
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
         const double peak = PeakMemory::Mebibytes();
-        fmt::print("[ figures  ] {}, {}: {} after {:.1f} s of game time ({:.1f} s on the clock), peak {:.0f} MiB\n",
-                   GetParam().name, which, EnumName(*end), seconds, wall.count(), peak);
+        fmt::print(
+            "[ figures  ] {}, {}: {} after {:.1f} s of game time ({:.1f} s on the clock, frames of up to {:.2f} s), "
+            "peak {:.0f} MiB\n",
+            GetParam().name, which, EnumName(*end), seconds, wall.count(), frames.Longest(), peak);
         EXPECT_LT(peak, kMOST_MEBIBYTES) << which;
         return *end;
     }
@@ -264,7 +388,7 @@ protected:
     }
 
     /// Draws the lobby and, for a case that is heard, taps two tabs; the peak since the start stays within the bound.
-    void LookAndListen(const std::string& which) {
+    void LookAndListen(const std::string& which, double framesOnTheWay) {
         const auto began = std::chrono::steady_clock::now();
         Shot(m_Folder.Path("lobby.png"));
         if (GetParam().isHeard) {
@@ -277,26 +401,30 @@ protected:
         Shot(m_Folder.Path("lobby.png"));
         const double peak = PeakMemory::Mebibytes();
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
-        fmt::print("[ figures  ] {}, {}: in the lobby after {:.1f} s more on the clock, peak {:.0f} MiB\n",
-                   GetParam().name, which, wall.count(), peak);
+        fmt::print(
+            "[ figures  ] {}, {}: in the lobby with frames of up to {:.2f} s on the way, then {:.1f} s more on the "
+            "clock, peak {:.0f} MiB\n",
+            GetParam().name, which, framesOnTheWay, wall.count(), peak);
         EXPECT_LT(peak, kMOST_MEBIBYTES) << which;
     }
 
-    /// From the lobby into a battle of the player's stage, and a few seconds of it.
-    void Fight(const std::string& which) {
-        Tap("UIChapter.OnTouchStart");
-        Until("UIInGame.OnTouchPause");
-        Wait(3);
-        Shot(m_Folder.Path("battle.png"));
-        const double peak = PeakMemory::Mebibytes();
-        fmt::print("[ figures  ] {}, {}: in a battle, peak {:.0f} MiB\n", GetParam().name, which, peak);
-        EXPECT_LT(peak, kMOST_MEBIBYTES) << which;
-    }
-
-    /// From the title or the choice, to the lobby with the shipped bundles if need be.
-    void GoOnToTheLobby() {
+    /// From the title or the choice, to the lobby with the shipped bundles if need be. Gives the longest frame on the
+    /// way.
+    double GoOnToTheLobby() {
+        FrameClock frames;
+        frames.Tick();
+        const auto until = [&](std::string_view handler) {
+            Until([&] {
+                frames.Tick();
+                return CanTouch(handler);
+            });
+        };
+        // A tap's two frames count as one.
         if (CanTouch(kBOX_BUTTON)) Tap(kBOX_BUTTON, kPLAY_OFFLINE);
-        EnterLobby();
+        until("UITitle.OnTouchToStart");
+        Tap("UITitle.OnTouchToStart");
+        until("UIChapter.OnTouchSetting");
+        return frames.Longest();
     }
 
     static std::string Md5Of(const Stream& body) {
@@ -318,8 +446,6 @@ protected:
 
     Files m_Bundles;
     std::mutex m_RecordMutex;
-    static constexpr auto kHONEST_RECORD =
-        R"({"PLATFORM":{"AOS":{"BUNDLE_VERSION":3,"ESSENTIAL_VERSION":0,"REVIEW_VERSION":0}}})";
     std::string m_Record = kHONEST_RECORD;
     std::optional<Stream> m_RecordStream;
     LoopbackServer m_Functions;
@@ -344,10 +470,10 @@ TEST_P(HostileServer, EveryStartEndsSoonWithLittleMemoryAndThePlayerIntact) {
             EXPECT_TRUE(HasQuit()) << which;
             continue;
         }
-        GoOnToTheLobby();
+        const double framesOnTheWay = GoOnToTheLobby();
         EXPECT_EQ(GetState().player.Dump(), player.Dump()) << which;
-        LookAndListen(which);
-        if (GetParam().isFought) Fight(which);
+        LookAndListen(which, framesOnTheWay);
+        if (GetParam().inTheLobby) GetParam().inTheLobby(*this, which);
     }
 
     // An outdated client only ever leaves; once the server thinks better of it, the player is all there.
@@ -368,7 +494,12 @@ constexpr std::uint64_t kMOST_SET_BYTES = Kelvarine::BundleManager::kMOST_SET_BY
 constexpr int kMOST_BUNDLES = Kelvarine::BundleManager::kMOST_BUNDLES;
 
 const HostileCase kCASES[] = {
-    {"AnHonestServer", [](HostileServer&) {}, Title},
+    {"AnHonestServer",
+     [](HostileServer&) {},
+     Title,
+     false,
+     {},
+     [](HostileServer& server, const std::string& which) { server.FightAndWatchTheFirstHero(which, true); }},
     {"AnEndlessServerRecord",
      [](HostileServer& server) {
          server.Record(Stream{.head = R"({"result": ")", .fill = Stream::kENDLESS, .announcesLength = false});
@@ -469,20 +600,23 @@ const HostileCase kCASES[] = {
          texts.replace(texts.find(name), name.size(), letters);
          server.PublishTable("STRING_SERVER", texts);
      }},
-    {"ASetAtItsCeiling", [](HostileServer& server) { server.ServeMore(9, kMOST_SET_BYTES); }, Title, false, true},
+    {"ASetAtItsCeiling",
+     [](HostileServer& server) { server.ServeMore(9, kMOST_SET_BYTES); },
+     Title,
+     false,
+     {},
+     [](HostileServer& server, const std::string& which) { server.Fight(which); }},
     {"ASetAByteBeyondItsCeiling", [](HostileServer& server) { server.ServeMore(9, kMOST_SET_BYTES + 1); }, Choice,
-     false, false,
-     [](HostileServer& server) { EXPECT_EQ(server.TakeAsked(), std::vector<std::string>{"BundleData.json"}); }},
+     false, [](HostileServer& server) { EXPECT_EQ(server.TakeAsked(), std::vector<std::string>{"BundleData.json"}); }},
     {"ASetOfABundleTooMany", [](HostileServer& server) { server.ServeMore(kMOST_BUNDLES + 1 - 6, 8 << 20); }, Choice,
-     false, false,
-     [](HostileServer& server) { EXPECT_EQ(server.TakeAsked(), std::vector<std::string>{"BundleData.json"}); }},
+     false, [](HostileServer& server) { EXPECT_EQ(server.TakeAsked(), std::vector<std::string>{"BundleData.json"}); }},
     {"PicturesPastTheSetsBoundInBundlesThatArriveTogether",
      [](HostileServer& server) {
          for (const auto& [name, bundle] : server.PicturesThatArriveTogether()) {
              server.ServeBundle(name, {.head = bundle}, static_cast<double>(bundle.size()));
          }
      },
-     Choice, false, false,
+     Choice, false,
      [](HostileServer& server) {
          for (const auto& [name, bundle] : server.PicturesThatArriveTogether()) {
              EXPECT_FALSE(server.IsCached(name, bundle)) << name;
@@ -524,6 +658,73 @@ const HostileCase kCASES[] = {
              R"({"PLATFORM":{"AOS":{"BUNDLE_VERSION":3,"ESSENTIAL_VERSION":99,"URL":"file:///etc/passwd"}}})");
      },
      Outdated},
+    // Each member of an object is read in time of its own, as each item of a list is.
+    {"AnAnimatorTrackOfAMegabyteOfKeys",
+     [](HostileServer& server) { server.PublishAnimatorOf(AnimatorController::kMOST_BYTES); },
+     Title,
+     false,
+     {},
+     [](HostileServer& server, const std::string& which) { server.FightAndWatchTheFirstHero(which, true); }},
+    {"AnAnimatorTrackOfTwoMegabytesOfKeys",
+     [](HostileServer& server) { server.PublishAnimatorOf(2 * AnimatorController::kMOST_BYTES); },
+     Title,
+     false,
+     {},
+     [](HostileServer& server, const std::string& which) { server.FightAndWatchTheFirstHero(which, false); }},
+    // Far more sizes than a set may have bundles: read whole, then refused.
+    {"AListOfAMegabyteOfSizes",
+     [](HostileServer& server) {
+         const std::string list = server.Served("BundleData.json");
+         const std::size_t room = Kelvarine::BundleManager::kMOST_LIST_BYTES - list.size() - 1;
+         server.Serve("BundleData.json",
+                      WithMembers(list, R"("BUNDLE_SIZE":{)", MembersWithin(R"("unused{:07}":0)", room)));
+     }},
+    {"AListOfAMegabyteOfMembers",
+     [](HostileServer& server) {
+         const std::string list = server.Served("BundleData.json");
+         const std::size_t room = Kelvarine::BundleManager::kMOST_LIST_BYTES - list.size() - 1;
+         server.Serve("BundleData.json", WithMembers(list, "{", MembersWithin(R"("unused{:07}":0)", room)));
+     },
+     Title},
+    {"AServerReplyOfAMegabyteOfMembers",
+     [](HostileServer& server) {
+         const std::string reply = Json(Json::Object{{"result", HostileServer::kHONEST_RECORD}}).Dump();
+         const std::size_t room = platform::CallableFunctions::kMOST_ANSWER_BYTES - reply.size() - 1;
+         const std::string full = WithMembers(reply, "{", MembersWithin(R"("unused{:07}":0)", room));
+         EXPECT_LE(full.size(), platform::CallableFunctions::kMOST_ANSWER_BYTES);
+         server.Record(Stream{.head = full});
+     },
+     Title},
+    {"AServerRecordOfAMegabyteOfMembers",
+     [](HostileServer& server) {
+         // In the reply, the record is a text, and each of its quotation marks takes two bytes.
+         constexpr auto kMEMBER = R"("unused{:07}":0)";
+         const std::size_t reply = Json(Json::Object{{"result", HostileServer::kHONEST_RECORD}}).Dump().size();
+         const std::size_t room = platform::CallableFunctions::kMOST_ANSWER_BYTES - reply - 1;
+         const std::size_t count = room / (Json(fmt::format(fmt::runtime(kMEMBER), 0)).Dump().size() - 2 + 1);
+         const std::string record = WithMembers(HostileServer::kHONEST_RECORD, R"("AOS":{)", Members(kMEMBER, count));
+         EXPECT_LE(Json(Json::Object{{"result", record}}).Dump().size(),
+                   platform::CallableFunctions::kMOST_ANSWER_BYTES);
+         server.Record(record);
+     },
+     Title},
+    {"AnAtlasOfAMegabyteOfSprites",
+     [](HostileServer& server) { server.PublishLobbyAtlasOf(Atlas::kMOST_BYTES); },
+     Title,
+     false,
+     {},
+     [](HostileServer&, const std::string&) { EXPECT_TRUE(Resources::Find<Atlas>("Atlas/Lobby")); }},
+    {"AnAtlasOfTwoMegabytesOfSprites",
+     [](HostileServer& server) { server.PublishLobbyAtlasOf(2 * Atlas::kMOST_BYTES); },
+     Title,
+     false,
+     {},
+     [](HostileServer&, const std::string&) { EXPECT_FALSE(Resources::Find<Atlas>("Atlas/Lobby")); }},
+    // A row with a megabyte of keys that no record has: the check refuses the table.
+    {"ATableRowOfAMegabyteOfMembers",
+     [](HostileServer& server) {
+         server.PublishChanged("scripts", "Scripts/HERO_INFO.json", FilledUp(1 << 20, "[{", R"("UNUSED{:07}":0)"));
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Hostile, HostileServer, testing::ValuesIn(kCASES),

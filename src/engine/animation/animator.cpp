@@ -13,6 +13,11 @@ REGISTER_COMPONENT(Animator);
 
 std::shared_ptr<AnimatorController> AnimatorController::Decode(AssetStore&, const std::string& path,
                                                                std::string bytes) {
+    if (bytes.size() > kMOST_BYTES) {
+        Warn(fmt::format("{} has {} bytes, more than the {} that a controller may have", path, bytes.size(),
+                         kMOST_BYTES));
+        return nullptr;
+    }
     const auto json = Json::Parse(bytes);
     if (!json || !(*json)["states"].IsObject()) return nullptr;
     return std::make_shared<AnimatorController>(AnimatorController{path, (*json)["states"]});

@@ -17,6 +17,8 @@ class AssetStore;
 /// The states of an Animator as an asset, so that figures of one template can move in different ways.
 struct AnimatorController {
     static constexpr std::string_view kEXTENSION = ".controller";
+    /// A controller may come from a server, and every animator that takes it reads it again: a larger one is broken.
+    static constexpr std::size_t kMOST_BYTES = 1 << 20;
     static std::shared_ptr<AnimatorController> Decode(AssetStore&, const std::string& path, std::string bytes);
 
     std::string file;

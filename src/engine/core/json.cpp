@@ -1,8 +1,12 @@
 #include "engine/core/json.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -91,6 +95,47 @@ double WithFewestDigits(float value) {
 
 const Json kNULL;
 
+/// Objects of fewer members are searched from the first.
+constexpr std::size_t kINDEXED = 8;
+
+/// SipHash-1-3 under a key drawn at the start. Names come from servers, and with a hash that anyone can work out, a
+/// server could send a million names that all fall in one slot.
+std::uint32_t NameHash(std::string_view name) {
+    static const std::array<std::uint64_t, 2> kKEY = [] {
+        std::random_device noise;
+        const auto draw = [&] { return std::uint64_t{noise()} << 32 | noise(); };
+        return std::array{draw(), draw()};
+    }();
+
+    std::uint64_t v0 = kKEY[0] ^ 0x736f6d6570736575, v1 = kKEY[1] ^ 0x646f72616e646f6d;
+    std::uint64_t v2 = kKEY[0] ^ 0x6c7967656e657261, v3 = kKEY[1] ^ 0x7465646279746573;
+    const auto round = [&] {
+        v0 += v1, v1 = std::rotl(v1, 13), v1 ^= v0, v0 = std::rotl(v0, 32);
+        v2 += v3, v3 = std::rotl(v3, 16), v3 ^= v2;
+        v0 += v3, v3 = std::rotl(v3, 21), v3 ^= v0;
+        v2 += v1, v1 = std::rotl(v1, 17), v1 ^= v2, v2 = std::rotl(v2, 32);
+    };
+    const auto mix = [&](std::uint64_t word) {
+        v3 ^= word;
+        round();
+        v0 ^= word;
+    };
+
+    std::size_t at = 0;
+    for (; at + 8 <= name.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, name.data() + at, 8);
+        mix(word);
+    }
+    std::uint64_t last = static_cast<std::uint64_t>(name.size()) << 56;
+    for (std::size_t i = at; i < name.size(); ++i)
+        last |= std::uint64_t{static_cast<unsigned char>(name[i])} << 8 * (i - at);
+    mix(last);
+    v2 ^= 0xff;
+    round(), round(), round();
+    return static_cast<std::uint32_t>(v0 ^ v1 ^ v2 ^ v3);
+}
+
 }  // namespace
 
 Json::Json() = default;
@@ -102,13 +147,19 @@ Json::Json(std::string value) : m_Type(kTYPE::String), m_String(std::move(value)
 Json::Json(std::string_view value) : Json(std::string(value)) {}
 Json::Json(const char* value) : Json(std::string(value)) {}
 Json::Json(Array items) : m_Type(kTYPE::Array), m_Items(std::move(items)) {}
-Json::Json(Object members) : m_Type(kTYPE::Object), m_Members(std::move(members)) {}
+Json::Json(Object members) : m_Type(kTYPE::Object), m_Members(std::move(members)) {
+    if (m_Members.size() >= kINDEXED) Index();
+}
 Json::Json(const Json&) = default;
 Json::Json(Json&&) noexcept = default;
 Json& Json::operator=(const Json&) = default;
 Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
-bool Json::operator==(const Json&) const = default;
+bool Json::operator==(const Json& other) const {
+    // The index follows from the members.
+    return m_Type == other.m_Type && m_Integer == other.m_Integer && m_Real == other.m_Real &&
+           m_String == other.m_String && m_Items == other.m_Items && m_Members == other.m_Members;
+}
 
 std::optional<Json> Json::Parse(std::string_view text) {
     Builder builder;
@@ -140,10 +191,8 @@ float Json::AsFloat(float fallback) const {
 }
 
 const Json* Json::Find(std::string_view key) const {
-    for (const auto& [name, value] : m_Members) {
-        if (name == key) return &value;
-    }
-    return nullptr;
+    const std::size_t position = PositionOf(key);
+    return position < m_Members.size() ? &m_Members[position].second : nullptr;
 }
 
 const Json& Json::operator[](std::string_view key) const {
@@ -157,11 +206,11 @@ const Json& Json::At(std::size_t index) const {
 
 Json& Json::Set(std::string_view key, Json value) {
     if (!IsObject()) *this = Object{};
-    const auto member = std::ranges::find(m_Members, key, &Member::first);
-    if (member == m_Members.end()) {
-        m_Members.emplace_back(key, std::move(value));
+    if (const std::size_t position = PositionOf(key); position < m_Members.size()) {
+        m_Members[position].second = std::move(value);
     } else {
-        member->second = std::move(value);
+        m_Members.emplace_back(key, std::move(value));
+        IndexLast();
     }
     return *this;
 }
@@ -170,6 +219,50 @@ Json& Json::Add(Json item) {
     if (!IsArray()) *this = Array{};
     m_Items.push_back(std::move(item));
     return *this;
+}
+
+std::size_t Json::PositionOf(std::string_view key) const {
+    if (m_Index.empty()) return std::ranges::find(m_Members, key, &Member::first) - m_Members.begin();
+    const Slot& slot = m_Index[SlotOf(key, NameHash(key))];
+    return slot.position == 0 ? m_Members.size() : slot.position - 1;
+}
+
+std::size_t Json::SlotOf(std::string_view key, std::uint32_t hash) const {
+    const std::size_t mask = m_Index.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = m_Index[at];
+        if (slot.position == 0 || (slot.hash == hash && m_Members[slot.position - 1].first == key)) return at;
+    }
+}
+
+void Json::IndexLast() {
+    if (m_Members.size() < kINDEXED) return;
+    if (m_Index.empty()) return Index();
+
+    if (2 * m_Members.size() > m_Index.size()) {
+        // Each name is in the table once, with its hash, so the larger table takes them without comparing names.
+        std::vector<Slot> old = std::exchange(m_Index, std::vector<Slot>(2 * m_Index.size()));
+        const std::size_t mask = m_Index.size() - 1;
+        for (const Slot& slot : old) {
+            if (slot.position == 0) continue;
+            std::size_t at = slot.hash & mask;
+            while (m_Index[at].position != 0) at = (at + 1) & mask;
+            m_Index[at] = slot;
+        }
+    }
+    const std::uint32_t hash = NameHash(m_Members.back().first);
+    m_Index[SlotOf(m_Members.back().first, hash)] = {static_cast<std::uint32_t>(m_Members.size()), hash};
+}
+
+void Json::Index() {
+    m_Index.assign(std::bit_ceil(2 * m_Members.size()), {});
+    for (std::size_t position = 0; position < m_Members.size(); ++position) {
+        const std::uint32_t hash = NameHash(m_Members[position].first);
+        // Of two members with one name, the first is the one found.
+        if (Slot& slot = m_Index[SlotOf(m_Members[position].first, hash)]; slot.position == 0) {
+            slot = {static_cast<std::uint32_t>(position + 1), hash};
+        }
+    }
 }
 
 }  // namespace engine

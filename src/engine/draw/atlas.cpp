@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/log.h"
 #include "engine/draw/texture.h"
 #include "engine/scene/binder.h"
 
@@ -15,6 +16,10 @@ Vec2 PairAt(const Json& numbers, std::size_t first) {
 }  // namespace
 
 std::shared_ptr<Atlas> Atlas::Decode(AssetStore& store, const std::string& path, std::string bytes) {
+    if (bytes.size() > kMOST_BYTES) {
+        Warn(fmt::format("{} has {} bytes, more than the {} that an atlas may have", path, bytes.size(), kMOST_BYTES));
+        return nullptr;
+    }
     const auto json = Json::Parse(bytes);
     if (!json) return nullptr;
     // The texture lies beside the atlas, whatever prefix a bundle has put before both.

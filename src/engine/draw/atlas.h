@@ -30,6 +30,8 @@ struct AtlasSprite {
 class Atlas {
 public:
     static constexpr std::string_view kEXTENSION = ".asset";
+    /// What its list of sprites may have, in bytes: an atlas may come from a server. A larger one is broken.
+    static constexpr std::size_t kMOST_BYTES = 1 << 20;
     static std::shared_ptr<Atlas> Decode(AssetStore& store, const std::string& path, std::string bytes);
 
     using Sprites = std::map<std::string, AtlasSprite, std::less<>>;
