@@ -1,10 +1,15 @@
+#include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <openssl/evp.h>
 #include <sys/resource.h>
 
+#include "data/table_check.h"
+#include "engine/assets/bundle.h"
 #include "framework/bundles/bundle_manager.h"
 #include "support/content_server.h"
 #include "support/hostile_media.h"
@@ -109,6 +114,52 @@ public:
                       }));
     }
 
+    /// Publishes the shipped set with its effects changed, each by its name, such as "HeroMove". Only the server keeps
+    /// the changed bundle, which may be large.
+    void PublishEffects(const std::function<void(const std::string& name, std::string& effect)>& change) {
+        Files bundles = m_Bundles;
+        bundles["effect"] = ChangeBundle(m_Bundles["effect"], [&](Files& entries) {
+            for (auto& [path, entry] : entries) {
+                if (path.ends_with(".wav")) change(std::filesystem::path(path).stem(), entry);
+            }
+        });
+        Publish(std::move(bundles));
+    }
+
+    /// Publishes the server's texts with that many more rows.
+    void PublishMoreTexts(std::size_t rows) {
+        std::string texts = Table("STRING_SERVER");
+        texts.pop_back();
+        texts.reserve(texts.size() + rows * 80);
+        for (std::size_t row = 0; row < rows; ++row) texts += "," + TextRow(row);
+        PublishTable("STRING_SERVER", texts + "]");
+    }
+
+    /// A row of the server's texts that the game never shows, with a text of 12 letters in both languages.
+    static std::string TextRow(std::size_t row) {
+        std::string letters(12, 'a');
+        for (std::size_t i = 0; i < letters.size(); ++i) letters[i] = static_cast<char>('a' + (row + i * 7) % 26);
+        return fmt::format(R"({{"INDEX":{},"SCRIPT":{{"KOREAN":"{}","ENGLISH":"{}"}}}})", 1000000 + row, letters,
+                           letters);
+    }
+
+    /// Publishes every table of the scripts with rows added until one more would take it past the most bytes or rows
+    /// that a table may have: rows that `rowFor` makes, as the table's own rows are given.
+    void PublishTablesAtTheirBound(
+        const std::function<std::string(const std::vector<Json>& rows, std::size_t)>& rowFor) {
+        PublishBundle("scripts", ChangeBundle(m_Bundles["scripts"], [&](Files& entries) {
+                          for (auto& [path, table] : entries) {
+                              const std::vector<Json> rows = Json::Parse(table).value_or(Json()).Items();
+                              if (!path.ends_with(".json") || rows.empty()) continue;
+                              for (std::size_t row = 0; rows.size() + row < TableCheck::kMOST_TABLE_ROWS; ++row) {
+                                  const std::string next = rowFor(rows, row);
+                                  if (table.size() + next.size() + 1 > TableCheck::kMOST_TABLE_BYTES) break;
+                                  table.insert(table.size() - 1, "," + next);
+                              }
+                          }
+                      }));
+    }
+
     /// The scripts, with one table that unpacks to that many zero bytes.
     std::string ScriptsWithBomb(const std::string& table, std::uint32_t unpacked) {
         ZipWriter zip;
@@ -209,7 +260,8 @@ protected:
         }
     }
 
-    /// Draws the lobby and, for a case that is heard, taps two tabs; the peak since the start stays within the bound.
+    /// Draws the lobby and, for a case that is heard, taps two tabs and goes into a battle; the peak since the start
+    /// stays within the bound.
     void LookAndListen(const std::string& which) {
         const auto began = std::chrono::steady_clock::now();
         Shot(m_Folder.Path("lobby.png"));
@@ -225,6 +277,30 @@ protected:
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
         fmt::print("[ figures  ] {}, {}: in the lobby after {:.1f} s more on the clock, peak {:.0f} MiB\n",
                    GetParam().name, which, wall.count(), peak);
+        EXPECT_LT(peak, kMOST_MEBIBYTES) << which;
+        if (GetParam().isHeard) ListenToABattle(which);
+    }
+
+    /// Into the player's stage, until the heroes have taken their places and the first blows have landed.
+    void ListenToABattle(const std::string& which) {
+        const auto began = std::chrono::steady_clock::now();
+        Tap("UIChapter.OnTouchStart");
+        Until("UIInGame.OnTouchPause");
+        std::chrono::duration<double, std::milli> longestFrame{};
+        for (int frame = 0; frame < 5 * Time::kFRAMES_PER_SECOND; ++frame) {
+            const auto frameBegan = std::chrono::steady_clock::now();
+            Step();
+            longestFrame =
+                std::max<decltype(longestFrame)>(longestFrame, std::chrono::steady_clock::now() - frameBegan);
+        }
+        const std::vector<std::string> sounds = GetState().sounds;
+        EXPECT_FALSE(sounds.empty()) << which;
+        const double peak = PeakMemory::Mebibytes();
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
+        fmt::print(
+            "[ figures  ] {}, {}: in a battle after {:.1f} s more on the clock, its longest frame {:.1f} ms, "
+            "peak {:.0f} MiB, heard {}\n",
+            GetParam().name, which, wall.count(), longestFrame.count(), peak, fmt::join(sounds, " "));
         EXPECT_LT(peak, kMOST_MEBIBYTES) << which;
     }
 
@@ -400,6 +476,51 @@ const HostileCase kCASES[] = {
     {"EffectsOfThreeHoursOfSilence",
      [](HostileServer& server) { server.PublishReplaced("effect", ".wav", Silence(kTHREE_HOURS, 2000)); }, Choice,
      true},
+    {"TwoEffectsOfEightChannelsAt192Kilohertz",
+     [](HostileServer& server) {
+         const std::string noise = Noise(4.9, 192000, 8, 32);
+         server.PublishEffects([&](const std::string& name, std::string& effect) {
+             if (name == "ButtonClick" || name == "HeroMove") effect = noise;
+         });
+     },
+     Choice, true},
+    {"EveryEffectAtTheBoundsOfItsSamples",
+     [](HostileServer& server) {
+         // Those heard in the lobby and in a battle also as long as any may be.
+         const auto noise = [](double seconds) {
+             return Noise(seconds, Bundle::kMOST_EFFECT_RATE, Bundle::kMOST_EFFECT_CHANNELS, Bundle::kMOST_EFFECT_BITS);
+         };
+         const std::string longest = noise(Bundle::kMOST_EFFECT_SECONDS), shorter = noise(2);
+         const std::set<std::string> heard = {"ButtonClick", "HeroMove",     "HeroAttack",  "HeroAttack2",
+                                              "EnemyAttack", "EnemyAttack2", "EnemyAttack3"};
+         server.PublishEffects(
+             [&](const std::string& name, std::string& effect) { effect = heard.contains(name) ? longest : shorter; });
+     },
+     Title, true},
+    {"ServerTextsOfThirtyMegabytes", [](HostileServer& server) { server.PublishMoreTexts(390000); }},
+    {"ServerTextsAtTheirBound",
+     [](HostileServer& server) {
+         const std::string texts = server.Table("STRING_SERVER");
+         const std::size_t room =
+             (TableCheck::kMOST_TABLE_BYTES - texts.size()) / (HostileServer::TextRow(0).size() + 1);
+         server.PublishMoreTexts(std::min(room, TableCheck::kMOST_TABLE_ROWS - Json::Parse(texts)->Items().size()));
+     },
+     Title},
+    // Rows written again and again, which breaks rules that are checked only once every table has been read.
+    {"EveryTableAtItsBound",
+     [](HostileServer& server) {
+         server.PublishTablesAtTheirBound(
+             [](const std::vector<Json>& rows, std::size_t row) { return rows[row % rows.size()].Dump(); });
+     }},
+    {"EveryTableAtItsBoundInEmptyRows",
+     [](HostileServer& server) { server.PublishTablesAtTheirBound([](const auto&, std::size_t) { return "{}"; }); }},
+    {"ATableOfTheMostBytesInTheSmallestValues",
+     [](HostileServer& server) {
+         std::string zeros = "[";
+         while (zeros.size() + 2 < TableCheck::kMOST_TABLE_BYTES) zeros += "0,";
+         zeros.back() = ']';
+         server.PublishTable("ENEMY_POSITION", zeros);
+     }},
     {"TablesThatHoldNothingUsable",
      [](HostileServer& server) { server.PublishTable("PATTERN_INFO", R"([{"NOTHING": 1}])"); }},
     {"TablesWithEveryNumberWrittenAsText",
