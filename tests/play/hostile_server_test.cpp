@@ -486,7 +486,8 @@ const HostileCase kCASES[] = {
      Choice, true},
     {"EveryEffectAtTheBoundsOfItsSamples",
      [](HostileServer& server) {
-         // Those heard in the lobby and in a battle also as long as any may be.
+         // Those heard in the lobby and in a battle as long as any may be too; the rest shorter, which keeps the bundle
+         // well within its own bound.
          const auto noise = [](double seconds) {
              return Noise(seconds, Bundle::kMOST_EFFECT_RATE, Bundle::kMOST_EFFECT_CHANNELS, Bundle::kMOST_EFFECT_BITS);
          };
