@@ -45,10 +45,21 @@ constexpr double kMOST_OFFERED_MEGABYTES = 6 * 64;
 enum class kEND { Title, Choice, Outdated };
 BOOST_DESCRIBE_ENUM(kEND, Title, Choice, Outdated)
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's own, which this compiler declares in no header.
+extern "C" void __sanitizer_purge_allocator();
+#endif
+
 /// The peak of the process's memory since the last Reset, in MiB.
 class PeakMemory {
 public:
-    static void Reset() { std::ofstream("/proc/self/clear_refs") << "5"; }
+    static void Reset() {
+#ifdef __SANITIZE_ADDRESS__
+        // What was freed while the server was set up waits in quarantine, and would count as the game's.
+        __sanitizer_purge_allocator();
+#endif
+        std::ofstream("/proc/self/clear_refs") << "5";
+    }
     static double Mebibytes() {
         std::ifstream status("/proc/self/status");
         for (std::string line; std::getline(status, line);) {
@@ -507,12 +518,16 @@ const HostileCase kCASES[] = {
          server.PublishMoreTexts(std::min(room, TableCheck::kMOST_TABLE_ROWS - Json::Parse(texts)->Items().size()));
      },
      Title},
-    // Rows written again and again, which breaks rules that are checked only once every table has been read.
+#ifndef __SANITIZE_ADDRESS__
+    // Rows written again and again, which breaks rules that are checked only once every table has been read. Under the
+    // sanitizers each of the millions of small pieces of their records has a red zone, and what is freed waits in
+    // quarantine, which takes them past any bound that the game itself keeps to.
     {"EveryTableAtItsBound",
      [](HostileServer& server) {
          server.PublishTablesAtTheirBound(
              [](const std::vector<Json>& rows, std::size_t row) { return rows[row % rows.size()].Dump(); });
      }},
+#endif
     {"EveryTableAtItsBoundInEmptyRows",
      [](HostileServer& server) { server.PublishTablesAtTheirBound([](const auto&, std::size_t) { return "{}"; }); }},
     {"ATableOfTheMostBytesInTheSmallestValues",
