@@ -1,8 +1,10 @@
+#include <optional>
 #include <random>
 
 #include <CLI/CLI.hpp>
 
 #include "app/app.h"
+#include "engine/window/desktop.h"
 #include "engine/window/window.h"
 
 int main(int argc, char** argv) try {
@@ -18,9 +20,18 @@ int main(int argc, char** argv) try {
     environment.seed = std::random_device()();
     environment.isHeadless = false;
 
-    game::App app(std::move(environment));
-    app.Start();
-    window.Run(app.GetEngine());
+    std::optional<game::App> app;
+    try {
+        app.emplace(std::move(environment));
+    } catch (const engine::Preferences::FolderInUse& error) {
+        // Started from the desktop's menu, a game has no standard error that anybody reads. The running one is left
+        // alone.
+        engine::Log::Error(error.what());
+        engine::Desktop::Alert("Five Banners", game::App::HeldFolderMessage(game::App::MakeEnvironment(options)));
+        return EXIT_FAILURE;
+    }
+    app->Start();
+    window.Run(app->GetEngine());
     return EXIT_SUCCESS;
 } catch (const std::runtime_error& error) {
     engine::Log::Error(error.what());

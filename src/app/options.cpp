@@ -10,7 +10,6 @@
 namespace game {
 namespace {
 
-constexpr int kSHORTEST_SIDE = 180, kLONGEST_SIDE = 8192;
 constexpr int kUSAGE_ERROR = 2;
 
 engine::Vec2 ParseSize(const std::string& text) {
@@ -38,7 +37,10 @@ void Options::AddTo(CLI::App& commandLine) {
     commandLine
         .add_option_function<std::string>(
             "--size", [this](const std::string& text) { size = ParseSize(text); },
-            "The screen in pixels, such as 720x1280")
+            fmt::format("The window in pixels, each side from {} to {}, such as 720x1280. One larger than the "
+                        "desktop is shown scaled down to fit, and one that is not taller than wide shows the portrait "
+                        "screen between bars",
+                        kSHORTEST_SIDE, kLONGEST_SIDE))
         ->type_name("WxH");
 }
 

@@ -12,6 +12,9 @@ class App;
 
 namespace game {
 
+/// The range of each side that --size takes.
+inline constexpr int kSHORTEST_SIDE = 180, kLONGEST_SIDE = 8192;
+
 /// What the command line says, to the game and to playtest alike.
 struct Options {
     /// Declares --version, --data-dir, --settings and --size. Parsing the command line then fills in the fields.

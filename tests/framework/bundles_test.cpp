@@ -131,6 +131,35 @@ TEST_F(Bundles, AListIsNoListUnlessEachSizeIsAWholeNumberOfBytesWithinTheCeiling
     EXPECT_EQ(Errors(), 0);
 }
 
+TEST_F(Bundles, AListIsNoListPastTheCeilingOfTheSetsSizeOrOfItsBundles) {
+    const Files set = Set("rules");
+    // Bundles beside the set's own two, which the game never gets as far as asking for.
+    const auto listMore = [&](std::size_t count, std::size_t bytes) {
+        Publish(set);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string name = "more" + std::to_string(i);
+            Relist(name, Md5Hex(name), static_cast<double>(bytes / count + (i == 0 ? bytes % count : 0)));
+        }
+    };
+    const std::size_t room = BundleManager::kMOST_SET_BYTES - set.at("atlas").size() - set.at("scripts").size();
+    struct Ceiling {
+        std::string name;
+        std::size_t count, bytes;
+    };
+    const Ceiling ceilings[] = {{"bytes", 4, room}, {"bundles", BundleManager::kMOST_BUNDLES - 2, 0}};
+    for (const auto& [name, count, bytes] : ceilings) {
+        SCOPED_TRACE(name);
+        listMore(count, bytes);
+        EXPECT_EQ(Check(), NeedToAll);
+        EXPECT_LE(m_Bundles.GetDownloadSize(), BundleManager::kMOST_SET_BYTES / double{kMEGABYTE});
+
+        listMore(bytes > 0 ? count : count + 1, bytes > 0 ? bytes + 1 : 0);
+        TakeAsked();
+        EXPECT_EQ(Check(), Error);
+        EXPECT_EQ(TakeAsked(), Names{"BundleData.json"});
+    }
+}
+
 TEST_F(Bundles, ACheckThatHasWaitedTooLongForItsServerGivesUp) {
     Publish(Set("rules"));
     // Fast enough for every time-out of the transfer, which would still take twice the check's time.
@@ -172,13 +201,15 @@ TEST_F(Bundles, ThePicturesOfTheWholeSetAreHeldToTheirBoundTogether) {
     Files set = Set("rules");
     set["atlas"] = pictures("Atlas/", 3);
     set["bg"] = pictures("BG/", 2);
+    set["bgm"] = pictures("BGM/", 1);  // still to be loaded when the set fails
     Publish(set);
     Check();
     DownloadAndLoad();
     EXPECT_EQ(Errors(), 1);
-    EXPECT_FALSE(IsCached("atlas", set.at("atlas")));
-    EXPECT_FALSE(IsCached("bg", set.at("bg")));
+    for (const char* name : {"atlas", "bg", "bgm"}) EXPECT_FALSE(IsCached(name, set.at(name))) << name;
+    EXPECT_TRUE(IsCached("scripts", set.at("scripts")));
 
+    set.erase("bgm");
     set["bg"] = pictures("BG/", 1);  // the bound exactly
     Publish(set);
     Check();

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "engine/draw/image.h"
+#include "engine/storage/preferences.h"
 #include "engine/window/desktop.h"
 #include "framework/resources/preference_manager.h"
 #include "framework/text/localization_settings.h"
@@ -95,7 +96,14 @@ TEST_F(Utilities, TheSavedLanguageBeatsTheDevicesWhichBeatsTheDefault) {
         Desktop::SetHeadlessLanguage(device);
         m_Texts.LoadLocalTextFile("Scripts/STRING_LOCAL");
         EXPECT_EQ(LocalText(10103), confirm) << saved << " on " << device;
+
+        // As a second start reads it, from the files that this game holds, to say that they are in use.
+        const std::string held =
+            Preferences::Peek(Environment::Get().dataFolder, LocalizationSettings::kPREFERENCE_KEY);
+        const SystemLanguage language = LocalizationSettings::Instance().ChooseLanguage(held);
+        EXPECT_EQ(TextManager::ReadLocalText("Scripts/STRING_LOCAL", 10103, language), confirm) << saved << " held";
     }
+    EXPECT_EQ(Preferences::Peek(Environment::Get().dataFolder + "/none", "Kelvarine_Localization", "none"), "none");
 
     LocalizationSettings& settings = LocalizationSettings::Instance();
     settings.SetLanguage(SystemLanguage::Korean);

@@ -37,8 +37,8 @@ constexpr double kMOST_MEBIBYTES = 600;
 constexpr double kMOST_MEBIBYTES = 300;
 #endif
 constexpr std::uint32_t kGIGABYTE = 1000000000;
-/// The most that the download question may offer: every bundle of the set at the most that one may have.
-constexpr double kMOST_OFFERED_MEGABYTES = 6 * 64;
+/// The most that the download question may offer: the most that a set may have.
+constexpr double kMOST_OFFERED_MEGABYTES = Kelvarine::BundleManager::kMOST_SET_BYTES / double{1 << 20};
 
 /// Where a start ends: at the title's button, at the choice of trying again or playing offline, or, for a client that
 /// the server calls outdated, at the box that lets the player quit.
@@ -81,6 +81,10 @@ struct HostileCase {
     kEND end = kEND::Choice;
     /// Whether the lobby is also heard, on an audio device, for a few taps.
     bool isHeard = false;
+    /// Whether a battle is started from the lobby too.
+    bool isFought = false;
+    /// What must hold after each start, beside its end.
+    std::function<void(HostileServer&)> expect;
 };
 
 void PrintTo(const HostileCase& hostile, std::ostream* out) {
@@ -218,6 +222,55 @@ public:
 
     std::string Shipped(const std::string& name) { return m_Bundles.at(name); }
 
+    bool IsCached(const std::string& name, const std::string& bytes) const {
+        return std::filesystem::exists(m_Folder.Path("bundles/" + name + "/" + Md5Hex(bytes)));
+    }
+
+    /// Serves that many more bundles, of names that the game does not know, which bring the sizes that the list gives
+    /// to `setBytes` in all. Each is one stored entry of zeros, which nobody holds whole.
+    void ServeMore(int count, std::uint64_t setBytes) {
+        std::uint64_t left = setBytes;
+        for (const auto& [name, bytes] : m_Bundles) left -= bytes.size();
+        for (int i = 0; i < count; ++i) {
+            const std::uint64_t bytes = left / static_cast<std::uint64_t>(count - i);
+            ServeBundle(fmt::format("more{:02}", i), ZerosBundle(bytes), static_cast<double>(bytes));
+            left -= bytes;
+        }
+    }
+
+    /// A bundle of that many bytes.
+    static Stream ZerosBundle(std::uint64_t bytes) {
+        constexpr auto kENTRY = "zeros";
+        ZipWriter empty;
+        empty.AddStoredGap(kENTRY, 0);
+        const auto [emptyHead, emptyTail] = empty.FinishAroundGap();
+        ZipWriter zip;
+        zip.AddStoredGap(kENTRY, static_cast<std::uint32_t>(bytes - emptyHead.size() - emptyTail.size()));
+        const auto [head, tail] = zip.FinishAroundGap();
+        return {.head = head, .fill = bytes - head.size() - tail.size(), .fillByte = '\0', .tail = tail};
+    }
+
+    /// A changed atlas, and two more bundles of twice the pixels of the bound of one picture: the set's pictures pass
+    /// their bound together.
+    Files PicturesThatArriveTogether() const {
+        const auto changed = [](Files& entries) {
+            entries[Kelvarine::AssetBundleConstants().BundleTargetDirectory + "Atlas/Changed.json"] = "{}";
+        };
+        return {{"atlas", ChangeBundle(m_Bundles.at("atlas"), changed)},
+                {"pictures0", PicturesBundle("Pictures0/", 2)},
+                {"pictures1", PicturesBundle("Pictures1/", 2)}};
+    }
+
+    /// A bundle of that many pictures, each at the bound of one.
+    std::string PicturesBundle(const std::string& folder, int count) const {
+        Files entries;
+        for (int i = 0; i < count; ++i) {
+            entries[Kelvarine::AssetBundleConstants().BundleTargetDirectory + folder + std::to_string(i) + ".png"] =
+                hostile_media::PictureThatLies(2048);
+        }
+        return Zip(entries);
+    }
+
 protected:
     HostileServer() {
         Publish(m_Bundles = ShippedSet());
@@ -315,6 +368,17 @@ protected:
         EXPECT_LT(peak, kMOST_MEBIBYTES) << which;
     }
 
+    /// From the lobby into a battle of the player's stage, and a few seconds of it.
+    void Fight(const std::string& which) {
+        Tap("UIChapter.OnTouchStart");
+        Until("UIInGame.OnTouchPause");
+        Wait(3);
+        Shot(m_Folder.Path("battle.png"));
+        const double peak = PeakMemory::Mebibytes();
+        fmt::print("[ figures  ] {}, {}: in a battle, peak {:.0f} MiB\n", GetParam().name, which, peak);
+        EXPECT_LT(peak, kMOST_MEBIBYTES) << which;
+    }
+
     /// From the title or the choice, to the lobby with the shipped bundles if need be.
     void GoOnToTheLobby() {
         if (CanTouch(kBOX_BUTTON)) Tap(kBOX_BUTTON, kPLAY_OFFLINE);
@@ -357,6 +421,10 @@ TEST_P(HostileServer, EveryStartEndsSoonWithLittleMemoryAndThePlayerIntact) {
     for (const char* which : {"the start", "the start after it"}) {
         Restart();
         EXPECT_EQ(StartAndWatch(which), GetParam().end) << which;
+        if (GetParam().expect) {
+            SCOPED_TRACE(which);
+            GetParam().expect(*this);
+        }
         if (GetParam().end == kEND::Outdated) {
             Tap(kBOX_BUTTON, kQUIT);
             EXPECT_TRUE(HasQuit()) << which;
@@ -365,6 +433,7 @@ TEST_P(HostileServer, EveryStartEndsSoonWithLittleMemoryAndThePlayerIntact) {
         GoOnToTheLobby();
         EXPECT_EQ(GetState().player.Dump(), player.Dump()) << which;
         LookAndListen(which);
+        if (GetParam().isFought) Fight(which);
     }
 
     // An outdated client only ever leaves; once the server thinks better of it, the player is all there.
@@ -381,6 +450,8 @@ using std::chrono::milliseconds;
 using namespace hostile_media;
 constexpr std::uint32_t kHUGE_SIDE = 8192;
 constexpr double kTHREE_HOURS = 3 * 3600;
+constexpr std::uint64_t kMOST_SET_BYTES = Kelvarine::BundleManager::kMOST_SET_BYTES;
+constexpr int kMOST_BUNDLES = Kelvarine::BundleManager::kMOST_BUNDLES;
 
 const HostileCase kCASES[] = {
     {"AnHonestServer", [](HostileServer&) {}, Title},
@@ -483,6 +554,25 @@ const HostileCase kCASES[] = {
          for (std::size_t i = 0; i < letters.size(); ++i) letters[i] = static_cast<char>('a' + i * 7 % 26);
          texts.replace(texts.find(name), name.size(), letters);
          server.PublishTable("STRING_SERVER", texts);
+     }},
+    {"ASetAtItsCeiling", [](HostileServer& server) { server.ServeMore(9, kMOST_SET_BYTES); }, Title, false, true},
+    {"ASetAByteBeyondItsCeiling", [](HostileServer& server) { server.ServeMore(9, kMOST_SET_BYTES + 1); }, Choice,
+     false, false,
+     [](HostileServer& server) { EXPECT_EQ(server.TakeAsked(), std::vector<std::string>{"BundleData.json"}); }},
+    {"ASetOfABundleTooMany", [](HostileServer& server) { server.ServeMore(kMOST_BUNDLES + 1 - 6, 8 << 20); }, Choice,
+     false, false,
+     [](HostileServer& server) { EXPECT_EQ(server.TakeAsked(), std::vector<std::string>{"BundleData.json"}); }},
+    {"PicturesPastTheSetsBoundInBundlesThatArriveTogether",
+     [](HostileServer& server) {
+         for (const auto& [name, bundle] : server.PicturesThatArriveTogether()) {
+             server.ServeBundle(name, {.head = bundle}, static_cast<double>(bundle.size()));
+         }
+     },
+     Choice, false, false,
+     [](HostileServer& server) {
+         for (const auto& [name, bundle] : server.PicturesThatArriveTogether()) {
+             EXPECT_FALSE(server.IsCached(name, bundle)) << name;
+         }
      }},
     {"EffectsOfThreeHoursOfSilence",
      [](HostileServer& server) { server.PublishReplaced("effect", ".wav", Silence(kTHREE_HOURS, 2000)); }, Choice,

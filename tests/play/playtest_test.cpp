@@ -1,7 +1,11 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/app.h"
 #include "engine/core/environment.h"
+#include "engine/core/temp_folder.h"
 #include "engine/draw/image.h"
 #include "engine/input/input.h"
 #include "engine/storage/preferences.h"
@@ -168,6 +172,29 @@ TEST_F(PlaytestTest, AStartThatCannotWorkSaysSoInOneLine) {
         EXPECT_PRED_FORMAT2(testing::IsSubstring, message, output);
     }
     EXPECT_EQ(RunProgram("five-banners --version").first, 0);
+}
+
+TEST(HeldFolder, ASecondStartIsToldInThePlayersLanguageWithEnglishBelowIt) {
+    for (const char* language : {"English", "Korean"}) {
+        SCOPED_TRACE(language);
+        const TempFolder folder;
+        game::Options options;
+        options.dataFolder = folder.Path();
+        const Environment environment = game::App::MakeEnvironment(options);
+        {
+            const game::App first(environment);
+            Preferences::Get().SetString("Kelvarine_Localization", language);
+        }
+        // As a running game holds it.
+        const int held = open(folder.Path().c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(flock(held, LOCK_EX | LOCK_NB), 0);
+        EXPECT_THROW(game::App second(environment), Preferences::FolderInUse);
+
+        const std::string message = game::App::HeldFolderMessage(environment);
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, "already open on\n" + folder.Path(), message);
+        EXPECT_EQ(message.find("이미 실행 중") != std::string::npos, language == std::string_view("Korean")) << message;
+        close(held);
+    }
 }
 
 TEST_F(PlaytestTest, ARealClickAndEscapeReachARealWindow) {

@@ -44,6 +44,14 @@ TEST_F(SkillBarTest, AnAimThatIsCalledOffKeepsTheCharge) {
              Move({0, -412});
          }},
         {"over another button", [&] { Move(ButtonPlace(kHERO::Red)); }},
+        {"past the screen's edge",
+         [&] {
+             Move({-520, 0});
+         }},
+        {"below the screen",
+         [&] {
+             Move({0, -700});
+         }},
         {"losing focus", [&] { StayAway(1); }},
         {"pausing", [&] { Back(); }},
     };

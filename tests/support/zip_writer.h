@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <zlib.h>
 
@@ -37,6 +39,27 @@ public:
         Add(name, 8, static_cast<std::uint32_t>(crc), packed, claimed.value_or(unpacked));
     }
 
+    /// An entry of `size` zero bytes, stored, that the file leaves out: it lies between the two parts that
+    /// FinishAroundGap gives, for a server to send without anybody holding it. Only the last entry may be such.
+    void AddStoredGap(const std::string& name, std::uint32_t size) {
+        constexpr std::uint32_t kPIECE = 1 << 20;
+        const std::string zeros(kPIECE, '\0');
+        uLong crc = 0;
+        for (std::uint32_t left = size; left > 0;) {
+            const std::uint32_t piece = std::min(left, kPIECE);
+            crc = crc32_combine(crc, crc32(0, reinterpret_cast<const Bytef*>(zeros.data()), piece), piece);
+            left -= piece;
+        }
+        Add(name, 0, static_cast<std::uint32_t>(crc), "", size, size);
+        m_Gap = size;
+    }
+
+    /// The file before its gap, and after it.
+    std::pair<std::string, std::string> FinishAroundGap() const {
+        const std::string file = Finish();
+        return {file.substr(0, m_Entries.size()), file.substr(m_Entries.size())};
+    }
+
     /// Raw deflate, as a zip entry holds it. After a full flush the piece stands alone, so it can simply be repeated.
     static std::string Deflate(const std::string& bytes, int flush) {
         z_stream stream{};
@@ -59,7 +82,7 @@ public:
         Put(file, m_Count, 2);
         Put(file, m_Count, 2);
         Put(file, m_Directory.size(), 4);
-        Put(file, m_Entries.size(), 4);
+        Put(file, m_Entries.size() + m_Gap, 4);
         Put(file, 0, 2);
         file.insert(m_Entries.size(), m_Directory);
         return file;
@@ -70,7 +93,8 @@ private:
         for (int i = 0; i < bytes; ++i) to += static_cast<char>((value >> (8 * i)) & 0xff);
     }
 
-    void Add(const std::string& name, int method, std::uint32_t crc, const std::string& packed, std::uint32_t size) {
+    void Add(const std::string& name, int method, std::uint32_t crc, const std::string& packed, std::uint32_t size,
+             std::uint32_t leftOut = 0) {
         const std::uint64_t offset = m_Entries.size();
         const auto header = [&](std::string& to) {
             Put(to, 20, 2);      // version needed
@@ -79,7 +103,7 @@ private:
             Put(to, 0, 2);       // time
             Put(to, 0x21, 2);    // 1 January 1980
             Put(to, crc, 4);
-            Put(to, packed.size(), 4);
+            Put(to, packed.size() + leftOut, 4);
             Put(to, size, 4);
             Put(to, name.size(), 2);
             Put(to, 0, 2);  // no extra field
@@ -103,4 +127,5 @@ private:
     std::string m_Entries;
     std::string m_Directory;
     int m_Count = 0;
+    std::uint32_t m_Gap = 0;
 };

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 #include "engine/core/temp_folder.h"
 #include "playtest/commands.h"
@@ -14,6 +15,10 @@ int main(int argc, char** argv) try {
     CLI::App commandLine("Plays Five Banners without a window, one command a line. See docs/playtest.md.", "playtest");
     launch.AddTo(commandLine);
     commandLine.get_option("--data-dir")->description("The player's files (default: a fresh, temporary folder)");
+    commandLine.get_option("--size")->description(
+        fmt::format("The screen in pixels, each side from {} to {} (default: 720x1280); one that is not taller than "
+                    "wide gives a portrait screen of its height",
+                    game::kSHORTEST_SIDE, game::kLONGEST_SIDE));
     commandLine.add_option("--seed", launch.seed, "Of the game's random numbers (default: 1)")->type_name("N");
     commandLine
         .add_option_function<std::string>(

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
 #include <zip.h>
 
 #include "engine/audio/audio_clip.h"
@@ -55,12 +56,36 @@ private:
 }  // namespace
 
 std::shared_ptr<Bundle> Bundle::Open(std::string bytes) {
-    if (bytes.empty()) return nullptr;  // libzip would see an empty archive
-    auto bundle = std::make_shared<Bundle>(std::move(bytes));
-    if (!bundle->m_Archive || !bundle->IsWithinBounds()) return nullptr;
+    return Open(std::make_shared<const std::string>(std::move(bytes)));
+}
+
+std::shared_ptr<Bundle> Bundle::Open(std::shared_ptr<const std::string> bytes) {
+    if (!bytes || bytes->empty()) return nullptr;  // libzip would see an empty archive
+    zip_source_t* source = zip_source_buffer_create(bytes->data(), bytes->size(), 0, nullptr);
+    return FromSource(source, std::move(bytes));
+}
+
+std::shared_ptr<Bundle> Bundle::Open(FileStream file) {
+    struct stat status {};
+    if (!file || fstat(fileno(file.get()), &status) != 0 || status.st_size == 0) return nullptr;
+    zip_source_t* source = zip_source_filep_create(file.get(), 0, -1, nullptr);
+    if (!source) return nullptr;
+    file.release();  // the source closes it when it is freed
+    return FromSource(source, nullptr);
+}
+
+std::shared_ptr<Bundle> Bundle::FromSource(zip_source_t* source, std::shared_ptr<const std::string> bytes) {
+    if (!source) return nullptr;
+    zip* archive = zip_open_from_source(source, ZIP_RDONLY, nullptr);
+    if (!archive) {
+        zip_source_free(source);
+        return nullptr;
+    }
+    const std::shared_ptr<Bundle> bundle(new Bundle(archive, std::move(bytes)));
+    if (!bundle->IsWithinBounds()) return nullptr;
     DecodedSize decoded;
-    for (std::int64_t i = 0; i < CountEntries(bundle->m_Archive.get()); ++i) {
-        const char* name = zip_get_name(bundle->m_Archive.get(), static_cast<zip_uint64_t>(i), 0);
+    for (std::int64_t i = 0; i < CountEntries(archive); ++i) {
+        const char* name = zip_get_name(archive, static_cast<zip_uint64_t>(i), 0);
         std::string media;
         const bool isMedia = name && DecodedSize::IsMedia(name);
         if (!bundle->ReadEntry(i, isMedia ? &media : nullptr) || (isMedia && !decoded.Admits(name, media))) {
@@ -71,11 +96,14 @@ std::shared_ptr<Bundle> Bundle::Open(std::string bytes) {
     return bundle;
 }
 
-Bundle::Bundle(std::string bytes) : m_Bytes(std::move(bytes)), m_Archive(nullptr, zip_discard) {
-    zip_source_t* source = zip_source_buffer_create(m_Bytes.data(), m_Bytes.size(), 0, nullptr);
+Bundle::Bundle(std::string bytes) : Bundle(nullptr, std::make_shared<const std::string>(std::move(bytes))) {
+    zip_source_t* source = zip_source_buffer_create(m_Bytes->data(), m_Bytes->size(), 0, nullptr);
     m_Archive.reset(zip_open_from_source(source, ZIP_RDONLY, nullptr));
     if (!m_Archive) zip_source_free(source);
 }
+
+Bundle::Bundle(zip* archive, std::shared_ptr<const std::string> bytes)
+    : m_Bytes(std::move(bytes)), m_Archive(archive, zip_discard) {}
 
 std::vector<std::string> Bundle::Names() const {
     std::vector<std::string> names;

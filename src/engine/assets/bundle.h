@@ -4,12 +4,16 @@
 #include <cstdint>
 
 #include "engine/assets/asset_store.h"
+#include "engine/core/files.h"
 
 struct zip;
+struct zip_source;
 
 namespace engine {
 
-/// A zip file of assets. It is held in memory, so the file that it came from may be replaced or removed meanwhile.
+/// A zip file of assets, in memory or in a file. One in a file keeps the file open and holds no more than its
+/// directory, reading an entry only when it is asked for, so that what is never drawn or played never stays in memory.
+/// The file may be replaced or removed meanwhile: the bundle goes on reading what it was opened with.
 ///
 /// Bundles come from servers, so what they unpack to is bounded: no entry is larger than kMOST_ENTRY_BYTES, none above
 /// kRATIO_FROM_BYTES unpacks to more than kMOST_RATIO times its packed size, and the entries together stay within
@@ -38,7 +42,12 @@ public:
     /// Null when the bytes are not a zip file, or one of its entries passes the bounds or cannot be read whole with
     /// the right checksum.
     static std::shared_ptr<Bundle> Open(std::string bytes);
+    /// The same, without a copy of the bytes, which the bundle shares.
+    static std::shared_ptr<Bundle> Open(std::shared_ptr<const std::string> bytes);
+    /// The same, of what the stream holds from its start. The bundle keeps the stream.
+    static std::shared_ptr<Bundle> Open(FileStream file);
 
+    /// Without a check of its bounds.
     explicit Bundle(std::string bytes);
 
     std::vector<std::string> Names() const;
@@ -49,11 +58,15 @@ public:
     std::optional<std::string> Read(const std::string& path) override;
 
 private:
+    Bundle(zip* archive, std::shared_ptr<const std::string> bytes);
+    /// Takes the source in either case.
+    static std::shared_ptr<Bundle> FromSource(zip_source* source, std::shared_ptr<const std::string> bytes);
+
     bool IsWithinBounds() const;
     /// Unpacks an entry, into `bytes` unless that is null. False when it is damaged or longer than it says.
     bool ReadEntry(std::int64_t index, std::string* bytes) const;
 
-    std::string m_Bytes;
+    std::shared_ptr<const std::string> m_Bytes;  // null for a file, which the archive holds
     std::unique_ptr<zip, void (*)(zip*)> m_Archive;
     std::uint64_t m_Pixels = 0;
 };

@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "engine/core/encoding.h"
 #include "engine/core/files.h"
 
@@ -47,18 +49,25 @@ bool BundleHash::Accepts(std::string_view bytes) const {
     return IsZero() || Md5Hex(bytes) == m_Digits;
 }
 
+bool BundleHash::Accepts(std::FILE* stream) const {
+    if (IsZero()) return true;
+    const bool isSame = Md5Hex(stream) == m_Digits;
+    return std::fseek(stream, 0, SEEK_SET) == 0 && isSame;
+}
+
 bool BundleCache::IsCached(std::string_view name, const BundleHash& hash) const {
     std::error_code ignored;
     return IsPlainFileName(name) && fs::is_regular_file(FolderOf(name) + hash.Text(), ignored);
 }
 
-std::optional<std::string> BundleCache::Read(std::string_view name, const BundleHash& hash,
-                                             std::size_t mostBytes) const {
-    if (!IsPlainFileName(name)) return std::nullopt;
-    const std::string path = FolderOf(name) + hash.Text();
-    std::error_code unreadable;
-    if (fs::file_size(path, unreadable) > mostBytes || unreadable) return std::nullopt;
-    return ReadFile(path);
+FileStream BundleCache::Open(std::string_view name, const BundleHash& hash, std::size_t mostBytes) const {
+    if (!IsPlainFileName(name)) return nullptr;
+    FileStream file(std::fopen((FolderOf(name) + hash.Text()).c_str(), "rb"));
+    // The size of what was opened, whatever lies under that name by now.
+    struct stat status {};
+    if (!file || fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
+    if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) return nullptr;
+    return file;
 }
 
 void BundleCache::Store(std::string_view name, const BundleHash& hash, std::string_view bytes) {

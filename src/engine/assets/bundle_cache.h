@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/files.h"
+
 namespace engine {
 
 /// Whether a name from outside can be used as one file name: it names no other folder and is not hidden.
@@ -21,6 +23,8 @@ public:
 
     bool IsZero() const { return *this == BundleHash(); }
     bool Accepts(std::string_view bytes) const;
+    /// Of what the stream holds: reads it to its end, and goes back to its start.
+    bool Accepts(std::FILE* stream) const;
     const std::string& Text() const { return m_Digits; }
     bool operator==(const BundleHash&) const = default;
 
@@ -40,9 +44,9 @@ public:
     explicit BundleCache(std::string folder) : m_Folder(std::move(folder)) {}
 
     bool IsCached(std::string_view name, const BundleHash& hash) const;
-    /// Nothing when the file is missing, or longer than `mostBytes`.
-    std::optional<std::string> Read(std::string_view name, const BundleHash& hash,
-                                    std::size_t mostBytes = SIZE_MAX) const;
+    /// The file open to read; null when it is missing, or longer than `mostBytes`. What the stream reads stays the same
+    /// when the cache replaces or drops the file meanwhile.
+    FileStream Open(std::string_view name, const BundleHash& hash, std::size_t mostBytes = SIZE_MAX) const;
 
     /// Keeps the bytes, whole or not at all, and of the name's other versions only the latest. A disk that refuses
     /// them only means that they are fetched again.

@@ -1,6 +1,8 @@
 #include "engine/core/encoding.h"
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
@@ -23,6 +25,21 @@ std::string Md5Hex(std::string_view bytes) {
     if (!EVP_Digest(bytes.data(), bytes.size(), digest, nullptr, EVP_md5(), nullptr)) {
         throw std::runtime_error("this system's OpenSSL offers no MD5");
     }
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+std::optional<std::string> Md5Hex(std::FILE* stream) {
+    const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!context || !EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr)) {
+        throw std::runtime_error("this system's OpenSSL offers no MD5");
+    }
+    std::vector<char> piece(1 << 16);
+    while (const std::size_t count = std::fread(piece.data(), 1, piece.size(), stream)) {
+        EVP_DigestUpdate(context.get(), piece.data(), count);
+    }
+    if (std::ferror(stream)) return std::nullopt;
+    unsigned char digest[16];
+    EVP_DigestFinal_ex(context.get(), digest, nullptr);
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 

@@ -53,7 +53,7 @@ public:
     explicit FolderLock(const std::string& folder) : m_Folder(open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
         if (m_Folder >= 0 && flock(m_Folder, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             close(m_Folder);
-            throw std::runtime_error(
+            throw FolderInUse(
                 fmt::format("the game is already running on {}; close it, or choose another --data-dir", folder));
         }
     }
@@ -106,6 +106,16 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 
 void Preferences::SetInt(std::string_view key, int value) {
     SetString(key, std::to_string(value));
+}
+
+std::string Preferences::Peek(const std::string& folder, std::string_view key, std::string_view fallback) {
+    try {
+        const PreferenceFile::Rows rows = PreferenceFile::Read(folder + "/preferences.db");
+        const auto found = rows.find(key);
+        return found == rows.end() ? std::string(fallback) : found->second;
+    } catch (const PreferenceFile::Error&) {
+        return std::string(fallback);
+    }
 }
 
 std::string Preferences::DeviceId() const {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,12 @@ public:
     /// The running game's.
     static Preferences& Get();
 
-    /// Throws `std::runtime_error`, with a message for the player, when another game is using the folder.
+    /// Another game is using the folder.
+    struct FolderInUse : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Throws `FolderInUse`, with a message for the player, when another game is using the folder.
     explicit Preferences(const std::string& folder, kSURVIVE survive = kSURVIVE::PowerCut);
     ~Preferences();
 
@@ -32,6 +38,10 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     void SetString(std::string_view key, std::string_view value);
     void SetInt(std::string_view key, int value);
+
+    /// What the folder's file holds under that key, read without claiming the folder and without mending anything:
+    /// the fallback when it cannot be read.
+    static std::string Peek(const std::string& folder, std::string_view key, std::string_view fallback = {});
 
     /// Made up on the first start and stored with the rest, so that copying the folder moves the player.
     std::string DeviceId() const;

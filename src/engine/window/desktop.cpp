@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
 
 namespace engine {
@@ -56,13 +57,21 @@ const std::vector<std::string>& Desktop::OpenedLinks() {
 }
 
 std::string Desktop::Language() {
-    if (!HasWindow()) return Headless().language;
+    return HasWindow() ? PreferredLanguage() : Headless().language;
+}
+
+std::string Desktop::PreferredLanguage() {
     const auto locales = Owned(SDL_GetPreferredLocales());
     return locales && locales->language ? locales->language : "en";
 }
 
 void Desktop::SetHeadlessLanguage(std::string language) {
     Headless().language = std::move(language);
+}
+
+void Desktop::Alert(const std::string& title, const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0)
+        Log::Warning(std::string("cannot show a message box: ") + SDL_GetError());
 }
 
 void Desktop::Quit() {

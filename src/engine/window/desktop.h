@@ -20,8 +20,14 @@ public:
 
     /// The player's language as an ISO 639 code, such as "en" or "ko".
     static std::string Language();
+    /// The desktop's own, with or without a game or a window.
+    static std::string PreferredLanguage();
     /// Makes a game without a window speak another.
     static void SetHeadlessLanguage(std::string language);
+
+    /// Shows a box with that message and an OK button, and waits for the player to close it: only for a game that
+    /// starts in a window, and even before its engine runs.
+    static void Alert(const std::string& title, const std::string& message);
 
     /// Ends the game after this frame.
     static void Quit();

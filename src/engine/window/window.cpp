@@ -43,14 +43,12 @@ Vec2 SizeForDesktop() {
     return kSHAPE * std::clamp(std::floor(fit), kSMALLEST_WIDTH / kSHAPE.x, kDESIGN_SCREEN.x / kSHAPE.x);
 }
 
-/// A device larger than the desktop gets a window of its shape that fits, and is drawn into it as into a resized one.
-Vec2 WindowFor(Vec2 deviceSize) {
+/// A window larger than the desktop keeps its shape and fits, and the picture is drawn into it as into a resized one.
+Vec2 WindowFor(Vec2 asked) {
     const auto room = RoomOnDesktop();
-    if (!room) return deviceSize;
-    const float smallest = std::max(kSMALLEST_WIDTH / deviceSize.x, kSMALLEST_HEIGHT / deviceSize.y);
-    const float scale =
-        std::clamp(std::min(room->x / deviceSize.x, room->y / deviceSize.y), std::min(smallest, 1.f), 1.f);
-    return {std::round(deviceSize.x * scale), std::round(deviceSize.y * scale)};
+    if (!room) return asked;
+    const float scale = std::min({room->x / asked.x, room->y / asked.y, 1.f});
+    return {std::max(std::round(asked.x * scale), 1.f), std::max(std::round(asked.y * scale), 1.f)};
 }
 
 SDL_Window* OpenCentred(const std::string& title, Vec2 size) {
@@ -59,6 +57,11 @@ SDL_Window* OpenCentred(const std::string& title, Vec2 size) {
 }
 
 }  // namespace
+
+Vec2 PortraitScreen(Vec2 size) {
+    if (size.y > size.x) return size;
+    return {std::max(std::round(size.y * kDESIGN_SCREEN.x / kDESIGN_SCREEN.y), 1.f), size.y};
+}
 
 Window::Video::Video() {
     // Left to itself, SDL would settle for a driver that shows nothing.
@@ -76,9 +79,13 @@ Window::Video::~Video() {
 }
 
 Window::Window(const std::string& title, std::optional<Vec2> size)
-    : m_DeviceSize(size ? *size : SizeForDesktop()), m_Window(OpenCentred(title, WindowFor(m_DeviceSize))) {
+    : m_DeviceSize(PortraitScreen(size.value_or(SizeForDesktop()))),
+      m_Window(OpenCentred(title, WindowFor(size.value_or(m_DeviceSize)))) {
     if (!m_Window) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
-    SDL_SetWindowMinimumSize(m_Window.get(), kSMALLEST_WIDTH, kSMALLEST_HEIGHT);
+    // Not above what was opened: the least that it may be shrunk to would otherwise change its shape.
+    const Vec2 opened = WindowFor(size.value_or(m_DeviceSize));
+    SDL_SetWindowMinimumSize(m_Window.get(), std::min(kSMALLEST_WIDTH, ToInt(opened.x)),
+                             std::min(kSMALLEST_HEIGHT, ToInt(opened.y)));
     m_Presenter = std::make_unique<Presenter>(*m_Window);
     SDL_StopTextInput();
 }

@@ -20,12 +20,17 @@ struct WindowError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The game lays out portrait screens only. A size that is not taller than wide gets a screen of the design's shape
+/// and the same height, which a window of that size shows between bars, as one resized to that shape does.
+Vec2 PortraitScreen(Vec2 size);
+
 /// The game's window, with the mouse as the finger and Esc as the back key. It is opened before the engine, whose
 /// device size it gives; resizing it afterwards only scales the picture.
 class Window {
 public:
     /// Without a size it is as large as fits the desktop, up to the design screen. A size that the desktop cannot hold
-    /// stays the device's, and the window shows it scaled down to fit. Throws WindowError.
+    /// stays the device's, and the window shows it scaled down to fit. A size that is not taller than wide is the
+    /// window's, with a portrait device of the same height between bars. Throws WindowError.
     Window(const std::string& title, std::optional<Vec2> size);
     ~Window();
 

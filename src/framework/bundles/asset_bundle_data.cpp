@@ -22,13 +22,17 @@ std::optional<AssetBundleData> AssetBundleData::ParseTo(std::string_view json) {
     if (!manifest) return std::nullopt;
 
     AssetBundleData data{manifest->name, manifest->hash, {}, list["TOTAL_SIZE"].AsDouble()};
+    double setBytes = 0;
     for (const auto& [name, size] : list["BUNDLE_SIZE"].Members()) {
         // The player is asked about the sum, and a download may bring no more than its size.
         const double bytes = size.AsDouble();
         const bool isSize = size.IsNumber() && bytes >= 0 && bytes <= kMOST_BUNDLE_BYTES && bytes == std::floor(bytes);
         if (!isSize) return std::nullopt;
         data.BUNDLE_SIZE[name] = bytes;
+        setBytes += bytes;
     }
+    // Whole numbers of bytes that are no larger than a bundle add up exactly.
+    if (data.BUNDLE_SIZE.size() > kMOST_BUNDLES || setBytes > kMOST_SET_BYTES) return std::nullopt;
     return data;
 }
 
@@ -37,6 +41,7 @@ std::shared_ptr<AssetBundleManifest> AssetBundleManifest::Decode(AssetStore&, co
     if (!json["bundles"].IsArray()) return nullptr;
 
     auto manifest = std::make_shared<AssetBundleManifest>();
+    if (json["bundles"].Items().size() > AssetBundleData::kMOST_BUNDLES) return nullptr;
     for (const Json& bundle : json["bundles"].Items()) {
         const auto entry = ReadEntry(bundle["name"], bundle["hash"]);
         if (!entry) return nullptr;

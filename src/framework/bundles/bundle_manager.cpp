@@ -122,6 +122,7 @@ void BundleManager::ResManifest(bool isError, std::shared_ptr<Bundle> bundle) {
     }
 
     for (const auto& [name, hash] : manifest->bundles) {
+        m_SetBundles[name] = hash;
         if (!BundleCache::Get().IsCached(name, hash)) {
             AddDownloadPacket(name, hash);
         } else if (!m_IsOnlyNoneCacheBundle) {
@@ -188,10 +189,7 @@ void BundleManager::ResBundleDownload(bool isError, const std::string& bundleNam
 void BundleManager::ResBundleLoad(bool isError, const std::string& bundleName, std::shared_ptr<Bundle> bundle) {
     if (!isError && !HasRoomForPictures(*bundle)) {
         Log::Warning("bundle " + bundleName + ": The pictures of the set are too large together");
-        // Any of them may be the one too many, so none of them is kept.
-        for (const auto& [name, loaded] : m_DicBundle) {
-            if (loaded->CountPixels() > 0) BundleCache::Get().DropAllVersions(name);
-        }
+        DropAllWithPictures();
         isError = true;
     }
     if (isError) {
@@ -200,6 +198,20 @@ void BundleManager::ResBundleLoad(bool isError, const std::string& bundleName, s
     }
     m_DicBundle[bundleName] = std::move(bundle);
     Report(kRESULT_TYPE::ProceedToTheNext);
+}
+
+void BundleManager::DropAllWithPictures() {
+    // Any of them may be the one too many, so none of them is kept: neither those loaded, nor those still to be
+    // loaded, which may have arrived in the same check.
+    BundleCache& cache = BundleCache::Get();
+    for (const auto& [name, loaded] : m_DicBundle) {
+        if (loaded->CountPixels() > 0) cache.DropAllVersions(name);
+    }
+    for (const auto& [name, hash] : m_SetBundles) {
+        if (m_DicBundle.contains(name) || !cache.IsCached(name, hash)) continue;
+        const auto waiting = Bundle::Open(cache.Open(name, hash));
+        if (!waiting || waiting->CountPixels() > 0) cache.DropAllVersions(name);
+    }
 }
 
 bool BundleManager::HasRoomForPictures(const Bundle& bundle) const {
@@ -260,6 +272,7 @@ void BundleManager::DisposePacket() {
     for (const auto& packet : std::exchange(m_StartedPackets, {})) packet->DisposePacket();
     m_DownloadPacket.clear();
     m_LoadPacket.clear();
+    m_SetBundles.clear();
 }
 
 std::size_t BundleManager::MostBytesOf(const std::string& bundleName) const {

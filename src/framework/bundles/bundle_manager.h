@@ -32,11 +32,15 @@ std::string ToBundleName(std::string_view name);
 /// when each has been reported, the loads. An Error is the last report of its check; a new check starts from nothing.
 ///
 /// A server is not trusted to be sane: the list may be kMOST_LIST_BYTES long, a bundle as long as the list says and
-/// never more than kMOST_BUNDLE_BYTES, and a check that has waited kSERVER_SECONDS for its server in all gives up.
+/// never more than kMOST_BUNDLE_BYTES, a set no more than kMOST_BUNDLES bundles of kMOST_SET_BYTES together, and a
+/// check that has waited kSERVER_SECONDS for its server in all gives up. A bundle is read from its file in the cache,
+/// so that what the set holds is in memory only once it is drawn or played.
 class BundleManager final : public SingletonGameObject<BundleManager> {
 public:
     static constexpr std::size_t kMOST_LIST_BYTES = 1 << 20;
     static constexpr std::size_t kMOST_BUNDLE_BYTES = AssetBundleData::kMOST_BUNDLE_BYTES;
+    static constexpr std::size_t kMOST_SET_BYTES = AssetBundleData::kMOST_SET_BYTES;
+    static constexpr std::size_t kMOST_BUNDLES = AssetBundleData::kMOST_BUNDLES;
     static constexpr float kSERVER_SECONDS = 45;
 
     enum class kRESULT_TYPE { None, NeedToAll, NeedToPart, ProceedToTheNext, Error };
@@ -104,6 +108,8 @@ private:
     void ResBundleLoad(bool isError, const std::string& bundleName, std::shared_ptr<Bundle> bundle);
     /// Whether the pictures of the set stay within their bound with this bundle loaded too.
     bool HasRoomForPictures(const Bundle& bundle) const;
+    /// Drops from the cache every bundle of the check that has pictures.
+    void DropAllWithPictures();
 
     void Enqueue(std::shared_ptr<BasedPacket> packet);
     void EnqueueInReverse(Packets& pending, const ProgressHandler& progress);
@@ -130,6 +136,8 @@ private:
     Packets m_LoadPacket;
     std::vector<std::shared_ptr<BasedPacket>> m_StartedPackets;
     std::map<std::string, std::shared_ptr<Bundle>> m_DicBundle;
+    /// The bundles of the check's manifest, with their versions.
+    std::map<std::string, BundleHash> m_SetBundles;
     std::map<std::string, BundleCheck> m_BundleChecks;
 };
 

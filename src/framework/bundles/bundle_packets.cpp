@@ -1,5 +1,7 @@
 #include "framework/bundles/bundle_packets.h"
 
+#include <vector>
+
 #include <boost/crc.hpp>
 
 #include "engine/core/log.h"
@@ -12,6 +14,17 @@ std::uint32_t Crc32(const std::string& bytes) {
     boost::crc_32_type crc;
     crc.process_bytes(bytes.data(), bytes.size());
     return crc.checksum();
+}
+
+/// Of what the stream holds, which it reads to its end and goes back to its start; 0 when it cannot be read.
+std::uint32_t Crc32(std::FILE* stream) {
+    boost::crc_32_type crc;
+    std::vector<char> piece(1 << 16);
+    while (const std::size_t count = std::fread(piece.data(), 1, piece.size(), stream)) {
+        crc.process_bytes(piece.data(), count);
+    }
+    const bool isRead = !std::ferror(stream);
+    return std::fseek(stream, 0, SEEK_SET) == 0 && isRead ? crc.checksum() : 0;
 }
 
 }  // namespace
@@ -33,7 +46,7 @@ Routine BundlePacket::Fetch(bool isLocal) {
     if (cache.IsCached(m_BundleName, m_Hash)) {
         co_await NextFrame{};  // one bundle to a frame, and no answer before the asker has returned
         // Also one that an older game let in whatever its length.
-        bundle = OpenIfSound(cache.Read(m_BundleName, m_Hash, GetMostBytes()).value_or(""), !isLocal);
+        bundle = OpenIfSound(cache.Open(m_BundleName, m_Hash, GetMostBytes()), !isLocal);
         if (!bundle) cache.DropAllVersions(m_BundleName);
         InvokeProgress(1);
     } else {
@@ -41,9 +54,14 @@ Routine BundlePacket::Fetch(bool isLocal) {
         std::shared_ptr<const WebRequest> answer;
         co_await Transfer(query, answer);
         error = answer->error;
-        if (error.empty()) bundle = OpenIfSound(answer->body, !isLocal);
+        if (error.empty()) bundle = OpenIfSound(std::shared_ptr<const std::string>(answer, &answer->body), !isLocal);
         if (bundle && m_Check && !(error = m_Check(*bundle)).empty()) bundle = nullptr;
         if (bundle) cache.Store(m_BundleName, m_Hash, answer->body);
+        // A download is held only until it is stored: a bundle that is kept reads the stored file.
+        if (bundle && !m_IsAutoRelease && cache.IsCached(m_BundleName, m_Hash)) {
+            auto stored = OpenIfSound(cache.Open(m_BundleName, m_Hash, GetMostBytes()), !isLocal);
+            if (stored) bundle = std::move(stored);
+        }
     }
 
     if (IsDisposed()) co_return;
@@ -51,9 +69,16 @@ Routine BundlePacket::Fetch(bool isLocal) {
     Report(!bundle, m_IsAutoRelease ? nullptr : bundle);
 }
 
-std::shared_ptr<Bundle> BundlePacket::OpenIfSound(const std::string& bytes, bool checksCRC) const {
-    if (!m_Hash.Accepts(bytes) || (checksCRC && m_CRC != 0 && m_CRC != Crc32(bytes))) return nullptr;
-    return Bundle::Open(bytes);
+std::shared_ptr<Bundle> BundlePacket::OpenIfSound(std::shared_ptr<const std::string> bytes, bool checksCRC) const {
+    if (!m_Hash.Accepts(*bytes) || (checksCRC && m_CRC != 0 && m_CRC != Crc32(*bytes))) return nullptr;
+    return Bundle::Open(std::move(bytes));
+}
+
+std::shared_ptr<Bundle> BundlePacket::OpenIfSound(FileStream file, bool checksCRC) const {
+    if (!file || !m_Hash.Accepts(file.get()) || (checksCRC && m_CRC != 0 && m_CRC != Crc32(file.get()))) {
+        return nullptr;
+    }
+    return Bundle::Open(std::move(file));
 }
 
 void BundleDownloadPacket::DisposePacket() {

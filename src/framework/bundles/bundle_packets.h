@@ -38,7 +38,8 @@ protected:
 
 private:
     Routine Fetch(bool isLocal);
-    std::shared_ptr<Bundle> OpenIfSound(const std::string& bytes, bool checksCRC) const;
+    std::shared_ptr<Bundle> OpenIfSound(std::shared_ptr<const std::string> bytes, bool checksCRC) const;
+    std::shared_ptr<Bundle> OpenIfSound(FileStream file, bool checksCRC) const;
 
     std::uint32_t m_CRC = 0;
     bool m_IsAutoRelease = true;

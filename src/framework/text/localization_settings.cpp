@@ -22,8 +22,8 @@ LocalizationSettings& LocalizationSettings::Instance() {
     return *settings;
 }
 
-SystemLanguage LocalizationSettings::GetCurrentLanguage() const {
-    if (const auto saved = EnumFromName<SystemLanguage>(GetSaveData()); saved && IsSupported(*saved)) return *saved;
+SystemLanguage LocalizationSettings::ChooseLanguage(std::string_view savedName) const {
+    if (const auto saved = EnumFromName<SystemLanguage>(savedName); saved && IsSupported(*saved)) return *saved;
     if (const SystemLanguage device = DeviceLanguage(); IsSupported(device)) return device;
     const auto fallback = std::ranges::find_if(m_List, &LocalizationData::m_IsDefault);
     return fallback != m_List.end() ? fallback->m_Language : SystemLanguage::English;

@@ -28,7 +28,9 @@ public:
     static LocalizationSettings& Instance();
 
     /// The player's saved choice, else the device's language if the game speaks it, else the default.
-    SystemLanguage GetCurrentLanguage() const;
+    SystemLanguage GetCurrentLanguage() const { return ChooseLanguage(GetSaveData()); }
+    /// The same with that for the saved choice, for when the player's files cannot be opened.
+    SystemLanguage ChooseLanguage(std::string_view saved) const;
     std::string GetCurrentLanguageToString() const { return std::string(EnumName(GetCurrentLanguage())); }
     bool IsCurrentLanguage(SystemLanguage language) const { return language == GetCurrentLanguage(); }
 

@@ -15,8 +15,9 @@ struct StringData {
 BOOST_DESCRIBE_STRUCT(StringData, (), (INDEX, STRING))
 
 /// Of two texts with one id the first holds, as in the rule tables.
-std::map<int, std::string> ReadTable(const std::shared_ptr<TextAsset>& file) {
-    const std::string column = TextExtension::ToUpper(LocalizationSettings::Instance().GetCurrentLanguageToString());
+std::map<int, std::string> ReadTable(const std::shared_ptr<TextAsset>& file,
+                                     SystemLanguage language = LocalizationSettings::Instance().GetCurrentLanguage()) {
+    const std::string column = TextExtension::ToUpper(EnumName(language));
     const Json records = file ? Json::Parse(file->text).value_or(Json()) : Json();
 
     std::map<int, std::string> table;
@@ -35,6 +36,12 @@ std::map<int, std::string> ReadTable(const std::shared_ptr<TextAsset>& file) {
 
 void TextManager::LoadLocalTextFile(std::string_view filePath) {
     m_DicLocalText = ReadTable(ResourceManager::Instance().LoadResource<TextAsset>(filePath));
+}
+
+std::string TextManager::ReadLocalText(std::string_view filePath, int index, SystemLanguage language) {
+    const auto table = ReadTable(ResourceManager::Instance().LoadResource<TextAsset>(filePath), language);
+    const auto found = table.find(index);
+    return found == table.end() ? "" : found->second;
 }
 
 void TextManager::LoadBundleTextFile(TextOrMember bundleName, std::string_view path, std::string_view extension) {

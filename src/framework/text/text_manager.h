@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/core/singleton.h"
+#include "framework/text/localization_settings.h"
 #include "framework/util/text_extension.h"
 #include "framework/util/text_or_member.h"
 
@@ -26,6 +27,9 @@ public:
     std::string GetBundleText(int index, const auto&... arguments) const {
         return Format(Find(m_DicBundleText, index, "server"), arguments...);
     }
+
+    /// One text of a local table in that language, which needs no table loaded.
+    static std::string ReadLocalText(std::string_view filePath, int index, SystemLanguage language);
 
     /// Both ends are included.
     std::string GetRandomLocalText(int min, int max) const;

@@ -1,10 +1,13 @@
 #include "engine/assets/bundle.h"
 
+#include <filesystem>
 #include <functional>
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/files.h"
+#include "engine/core/temp_folder.h"
 #include "support/hostile_media.h"
 #include "support/zip_writer.h"
 
@@ -167,6 +170,30 @@ TEST(BundleReader, TakesAFileCutShortAfterItsFirstMarkForNoSound) {
         zip.AddStored("Sound/Effect/Cut.wav", bytes);
         EXPECT_EQ(Bundle::Open(zip.Finish()), nullptr);
     }
+}
+
+TEST(BundleReader, ReadsAFileAsItWasOpenedWhateverBecomesOfItAndHoldsItToTheSameBounds) {
+    const TempFolder folder;
+    const std::string path = folder.Path("bundle");
+    const auto open = [&](const std::string& bytes) {
+        EXPECT_TRUE(WriteFile(path, bytes));
+        return Bundle::Open(FileStream(std::fopen(path.c_str(), "rb")));
+    };
+    ZipWriter bomb;
+    bomb.AddZeros("big.json", 4200000000);
+    EXPECT_EQ(open(bomb.Finish()), nullptr);
+    EXPECT_EQ(open(""), nullptr);
+
+    ZipWriter first, second;
+    first.AddStored("rules.json", "first");
+    second.AddStored("rules.json", "second");
+    const auto bundle = open(first.Finish());
+    ASSERT_NE(bundle, nullptr);
+    ASSERT_TRUE(WriteFile(path, second.Finish()));
+    EXPECT_EQ(bundle->Read("rules.json"), "first");
+    std::filesystem::remove(path);
+    EXPECT_EQ(bundle->Read("rules.json"), "first");
+    EXPECT_EQ(bundle->Names(), std::vector<std::string>{"rules.json"});
 }
 
 TEST(BundleReader, NeverReadsAnEntryPastTheSizeThatItsHeaderGives) {

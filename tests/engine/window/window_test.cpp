@@ -1,6 +1,7 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
@@ -51,21 +52,33 @@ TEST(Window, ThePointerStaysInDevicePixelsAfterAResize) {
     EXPECT_LT(Distance(Input::Pointer(), {21, 601}), 0.01f);
 }
 
-TEST(Window, ASizeThatTheDesktopCannotHoldIsShownScaledDownToFit) {
+TEST(Window, ASizeIsShownInItsOwnShapeAndTheDeviceIsAlwaysPortrait) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", true);  // whose desktop is 1024 × 768
     struct Case {
         Vec2 asked;
         SDL_Point window;
+        Vec2 device;
     };
-    for (const auto& [asked, expected] : {Case{{360, 640}, {360, 640}}, Case{{1080, 2340}, {326, 707}},
-                                          Case{{2340, 1080}, {942, 435}}, Case{{720, 720}, {707, 707}}}) {
+    const Case cases[] = {
+        {{360, 640}, {360, 640}, {360, 640}},
+        // Larger than the desktop: scaled down to fit.
+        {{1080, 2340}, {326, 707}, {1080, 2340}},
+        // Not taller than wide: a portrait screen of the same height, between bars.
+        {{2340, 1080}, {942, 435}, {608, 1080}},
+        {{720, 720}, {707, 707}, {405, 720}},
+        // Smaller than a window may be shrunk to by hand, and still in the shape asked.
+        {{200, 300}, {200, 300}, {200, 300}},
+        {{180, 180}, {180, 180}, {101, 180}},
+    };
+    for (const auto& [asked, expected, device] : cases) {
+        SCOPED_TRACE(fmt::format("{} x {}", asked.x, asked.y));
         Window window("test", asked);
-        EXPECT_EQ(window.DeviceSize(), asked);
+        EXPECT_EQ(window.DeviceSize(), device);
 
         SDL_Point size, corner;
         SDL_GetWindowSize(OpenWindow(), &size.x, &size.y);
         SDL_GetWindowPosition(OpenWindow(), &corner.x, &corner.y);
-        EXPECT_EQ(std::pair(size.x, size.y), std::pair(expected.x, expected.y)) << asked.x << " x " << asked.y;
+        EXPECT_EQ(std::pair(size.x, size.y), std::pair(expected.x, expected.y));
         EXPECT_EQ(std::pair(corner.x, corner.y), std::pair((1024 - size.x) / 2, (768 - size.y) / 2));
     }
 }

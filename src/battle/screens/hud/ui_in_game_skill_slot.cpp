@@ -8,6 +8,7 @@
 #include "battle/units/hero_unit.h"
 #include "data/data_manager.h"
 #include "data/notifications.h"
+#include "engine/core/environment.h"
 #include "engine/draw/camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/register.h"
@@ -37,9 +38,16 @@ bool IsPointerOnButton() {
     return UtilManager::Instance().GetTouchObject<UIInGameSkillSlot>() != nullptr;
 }
 
+/// A finger let go past the screen's edge, or on a bar beside it, is not on the field but on no button either.
+bool IsPointerOnScreen() {
+    const Vec2 pointer = Input::Pointer(), screen = Environment::Get().screenSize;
+    return pointer.x >= 0 && pointer.y >= 0 && pointer.x < screen.x && pointer.y < screen.y;
+}
+
 bool IsPointerOnField() {
     const Camera& camera = *InGameManager::Instance().Camera();
-    return !IsPointerOnButton() && !UtilManager::Instance().GetTouchObject(camera, kTAG::SkillCancelArea);
+    return IsPointerOnScreen() && !IsPointerOnButton() &&
+           !UtilManager::Instance().GetTouchObject(camera, kTAG::SkillCancelArea);
 }
 
 }  // namespace
