@@ -79,7 +79,7 @@ struct HostileCase {
     std::string name;
     std::function<void(HostileServer&)> arrange;
     kEND end = kEND::Choice;
-    /// Whether the lobby is also heard, on an audio device, for a few taps.
+    /// Whether the lobby is also heard, on an audio device, for a few taps, and a battle after them.
     bool isHeard = false;
     /// Whether a battle is started from the lobby too.
     bool isFought = false;
@@ -324,8 +324,7 @@ protected:
         }
     }
 
-    /// Draws the lobby and, for a case that is heard, taps two tabs and goes into a battle; the peak since the start
-    /// stays within the bound.
+    /// Draws the lobby and, for a case that is heard, taps two tabs; the peak since the start stays within the bound.
     void LookAndListen(const std::string& which) {
         const auto began = std::chrono::steady_clock::now();
         Shot(m_Folder.Path("lobby.png"));
@@ -342,40 +341,25 @@ protected:
         fmt::print("[ figures  ] {}, {}: in the lobby after {:.1f} s more on the clock, peak {:.0f} MiB\n",
                    GetParam().name, which, wall.count(), peak);
         EXPECT_LT(peak, kMOST_MEBIBYTES) << which;
-        if (GetParam().isHeard) ListenToABattle(which);
     }
 
-    /// Into the player's stage, until the heroes have taken their places and the first blows have landed.
-    void ListenToABattle(const std::string& which) {
-        const auto began = std::chrono::steady_clock::now();
-        Tap("UIChapter.OnTouchStart");
-        Until("UIInGame.OnTouchPause");
-        std::chrono::duration<double, std::milli> longestFrame{};
-        for (int frame = 0; frame < 5 * Time::kFRAMES_PER_SECOND; ++frame) {
-            const auto frameBegan = std::chrono::steady_clock::now();
-            Step();
-            longestFrame =
-                std::max<decltype(longestFrame)>(longestFrame, std::chrono::steady_clock::now() - frameBegan);
-        }
-        const std::vector<std::string> sounds = GetState().sounds;
-        EXPECT_FALSE(sounds.empty()) << which;
-        const double peak = PeakMemory::Mebibytes();
-        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
-        fmt::print(
-            "[ figures  ] {}, {}: in a battle after {:.1f} s more on the clock, its longest frame {:.1f} ms, "
-            "peak {:.0f} MiB, heard {}\n",
-            GetParam().name, which, wall.count(), longestFrame.count(), peak, fmt::join(sounds, " "));
-        EXPECT_LT(peak, kMOST_MEBIBYTES) << which;
-    }
-
-    /// From the lobby into a battle of the player's stage, and a few seconds of it.
+    /// From the lobby into a battle of the player's stage, and a few seconds of it, in which the heroes take their
+    /// places and the first blows land. Its longest frame is told, on the clock.
     void Fight(const std::string& which) {
         Tap("UIChapter.OnTouchStart");
         Until("UIInGame.OnTouchPause");
-        Wait(3);
+        std::chrono::duration<double, std::milli> longestFrame{};
+        for (int frame = 0; frame < 3 * Time::kFRAMES_PER_SECOND; ++frame) {
+            const auto began = std::chrono::steady_clock::now();
+            Step();
+            longestFrame = std::max<decltype(longestFrame)>(longestFrame, std::chrono::steady_clock::now() - began);
+        }
         Shot(m_Folder.Path("battle.png"));
+        const std::vector<std::string> sounds = GetState().sounds;
+        EXPECT_TRUE(!GetParam().isHeard || !sounds.empty()) << which;
         const double peak = PeakMemory::Mebibytes();
-        fmt::print("[ figures  ] {}, {}: in a battle, peak {:.0f} MiB\n", GetParam().name, which, peak);
+        fmt::print("[ figures  ] {}, {}: in a battle, its longest frame {:.1f} ms, peak {:.0f} MiB, heard: {}\n",
+                   GetParam().name, which, longestFrame.count(), peak, fmt::join(sounds, " "));
         EXPECT_LT(peak, kMOST_MEBIBYTES) << which;
     }
 
@@ -433,7 +417,7 @@ TEST_P(HostileServer, EveryStartEndsSoonWithLittleMemoryAndThePlayerIntact) {
         GoOnToTheLobby();
         EXPECT_EQ(GetState().player.Dump(), player.Dump()) << which;
         LookAndListen(which);
-        if (GetParam().isFought) Fight(which);
+        if (GetParam().isFought || GetParam().isHeard) Fight(which);
     }
 
     // An outdated client only ever leaves; once the server thinks better of it, the player is all there.
