@@ -172,9 +172,16 @@ template <class T>
 void TableCheck::Read(const Source& source, const std::string& name, bool mayBeEmpty, std::vector<T>& rows) {
     const std::optional<std::string> text = source(name);
     if (!Expect(text.has_value(), "{}: the table is missing", name)) return;
+    if (!Expect(text->size() <= kMOST_TABLE_BYTES, "{}: the table has more than {} bytes", name, kMOST_TABLE_BYTES)) {
+        return;
+    }
     const std::optional<Json> written = Json::Parse(*text);
     if (!Expect(written && written->IsArray(), "{}: the table is not a JSON list", name)) return;
     Expect(mayBeEmpty || !written->Items().empty(), "{}: the table is empty", name);
+    if (!Expect(written->Items().size() <= kMOST_TABLE_ROWS, "{}: the table has more than {} rows", name,
+                kMOST_TABLE_ROWS)) {
+        return;
+    }
 
     engine::FromJson(*written, rows);
     std::string where = name;

@@ -69,6 +69,11 @@ public:
     /// The longest text that a label may be given, in either language. A text of the server's table lies on a screen
     /// as it is, and every label lays its text out whole.
     static constexpr std::size_t kMOST_TEXT_CHARACTERS = 1000;
+    /// The largest table that is read, and the most rows that it is read into: what a table takes once read grows with
+    /// its text, at many times its size where its values are small, and with its rows, each a whole record even where
+    /// it is written as "{}". Every table is held at once.
+    static constexpr std::size_t kMOST_TABLE_BYTES = 1 << 20;
+    static constexpr std::size_t kMOST_TABLE_ROWS = 10000;
     /// Characters, not bytes: a Korean one takes three.
     static std::size_t CountCharacters(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/bundle.h"
@@ -131,6 +132,33 @@ TEST(TableCheck, ATextIsMeasuredInCharactersNotBytes) {
     Tables tables = ReadShipped();
     Edit("STRING_SERVER", "1. 속삭이는 숲", Repeated("숲", TableCheck::kMOST_TEXT_CHARACTERS))(tables);
     EXPECT_EQ(Check(tables), std::vector<std::string>());
+}
+
+/// The shipped texts with rows of their own added, until the table has that many.
+std::string TextsOfRows(std::string texts, std::size_t rows) {
+    texts.pop_back();
+    for (std::size_t row = engine::Json::Parse(texts + "]")->Items().size(); row < rows; ++row) {
+        texts += fmt::format(R"(,{{"INDEX":{},"SCRIPT":{{"KOREAN":"가","ENGLISH":"a"}}}})", 1000000 + row);
+    }
+    return texts + "]";
+}
+
+TEST(TableCheck, ATableIsReadUpToItsBoundsInBytesAndRows) {
+    for (const std::size_t more : {0, 1}) {
+        SCOPED_TRACE(more);
+        Tables bytes = ReadShipped();
+        std::string& table = bytes.at("ENEMY_POSITION");
+        table.insert(1, TableCheck::kMOST_TABLE_BYTES + more - table.size(), ' ');
+        Tables rows = ReadShipped();
+        rows.at("STRING_SERVER") = TextsOfRows(rows.at("STRING_SERVER"), TableCheck::kMOST_TABLE_ROWS + more);
+        if (more == 0) {
+            EXPECT_EQ(Check(bytes), std::vector<std::string>());
+            EXPECT_EQ(Check(rows), std::vector<std::string>());
+        } else {
+            EXPECT_EQ(Check(bytes), std::vector<std::string>{"ENEMY_POSITION: the table has more than 1048576 bytes"});
+            EXPECT_EQ(Check(rows), std::vector<std::string>{"STRING_SERVER: the table has more than 10000 rows"});
+        }
+    }
 }
 
 TEST(TableCheck, AFloodOfFaultsIsCutShort) {

@@ -1,12 +1,16 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <openssl/evp.h>
 #include <sys/resource.h>
 
+#include "data/table_check.h"
 #include "engine/animation/animator.h"
+#include "engine/assets/bundle.h"
 #include "engine/draw/atlas.h"
 #include "framework/bundles/bundle_manager.h"
 #include "platform/callable_functions.h"
@@ -44,10 +48,21 @@ constexpr double kMOST_OFFERED_MEGABYTES = Kelvarine::BundleManager::kMOST_SET_B
 enum class kEND { Title, Choice, Outdated };
 BOOST_DESCRIBE_ENUM(kEND, Title, Choice, Outdated)
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer's own, which this compiler declares in no header.
+extern "C" void __sanitizer_purge_allocator();
+#endif
+
 /// The peak of the process's memory since the last Reset, in MiB.
 class PeakMemory {
 public:
-    static void Reset() { std::ofstream("/proc/self/clear_refs") << "5"; }
+    static void Reset() {
+#ifdef __SANITIZE_ADDRESS__
+        // What was freed while the server was set up waits in quarantine, and would count as the game's.
+        __sanitizer_purge_allocator();
+#endif
+        std::ofstream("/proc/self/clear_refs") << "5";
+    }
     static double Mebibytes() {
         std::ifstream status("/proc/self/status");
         for (std::string line; std::getline(status, line);) {
@@ -112,7 +127,7 @@ struct HostileCase {
     std::string name;
     std::function<void(HostileServer&)> arrange;
     kEND end = kEND::Choice;
-    /// Whether the lobby is also heard, on an audio device, for a few taps.
+    /// Whether the lobby is also heard, on an audio device, for a few taps, and a battle after them.
     bool isHeard = false;
     /// What must hold after each start, beside its end.
     std::function<void(HostileServer&)> expect;
@@ -161,6 +176,52 @@ public:
         PublishBundle(bundle, ChangeBundle(m_Bundles[bundle], [&](Files& entries) {
                           for (auto& [path, entry] : entries) {
                               if (path.ends_with(extension)) entry = bytes;
+                          }
+                      }));
+    }
+
+    /// Publishes the shipped set with its effects changed, each by its name, such as "HeroMove". Only the server keeps
+    /// the changed bundle, which may be large.
+    void PublishEffects(const std::function<void(const std::string& name, std::string& effect)>& change) {
+        Files bundles = m_Bundles;
+        bundles["effect"] = ChangeBundle(m_Bundles["effect"], [&](Files& entries) {
+            for (auto& [path, entry] : entries) {
+                if (path.ends_with(".wav")) change(std::filesystem::path(path).stem(), entry);
+            }
+        });
+        Publish(std::move(bundles));
+    }
+
+    /// Publishes the server's texts with that many more rows.
+    void PublishMoreTexts(std::size_t rows) {
+        std::string texts = Table("STRING_SERVER");
+        texts.pop_back();
+        texts.reserve(texts.size() + rows * 80);
+        for (std::size_t row = 0; row < rows; ++row) texts += "," + TextRow(row);
+        PublishTable("STRING_SERVER", texts + "]");
+    }
+
+    /// A row of the server's texts that the game never shows, with a text of 12 letters in both languages.
+    static std::string TextRow(std::size_t row) {
+        std::string letters(12, 'a');
+        for (std::size_t i = 0; i < letters.size(); ++i) letters[i] = static_cast<char>('a' + (row + i * 7) % 26);
+        return fmt::format(R"({{"INDEX":{},"SCRIPT":{{"KOREAN":"{}","ENGLISH":"{}"}}}})", 1000000 + row, letters,
+                           letters);
+    }
+
+    /// Publishes every table of the scripts with rows added until one more would take it past the most bytes or rows
+    /// that a table may have: rows that `rowFor` makes, as the table's own rows are given.
+    void PublishTablesAtTheirBound(
+        const std::function<std::string(const std::vector<Json>& rows, std::size_t)>& rowFor) {
+        PublishBundle("scripts", ChangeBundle(m_Bundles["scripts"], [&](Files& entries) {
+                          for (auto& [path, table] : entries) {
+                              const std::vector<Json> rows = Json::Parse(table).value_or(Json()).Items();
+                              if (!path.ends_with(".json") || rows.empty()) continue;
+                              for (std::size_t row = 0; rows.size() + row < TableCheck::kMOST_TABLE_ROWS; ++row) {
+                                  const std::string next = rowFor(rows, row);
+                                  if (table.size() + next.size() + 1 > TableCheck::kMOST_TABLE_BYTES) break;
+                                  table.insert(table.size() - 1, "," + next);
+                              }
                           }
                       }));
     }
@@ -274,8 +335,9 @@ public:
         });
     }
 
-    /// From the chapter tab into a battle of the player's stage, and a few seconds of it, with its frames timed: the
-    /// peak since the start stays within the bound.
+    /// From the chapter tab into a battle of the player's stage, and a few seconds of it, in which the heroes take
+    /// their places and the first blows land, with its frames timed: the peak since the start stays within the bound,
+    /// and a case that is heard hears the battle.
     void Fight(const std::string& which) {
         const auto began = std::chrono::steady_clock::now();
         FrameClock frames;
@@ -292,12 +354,14 @@ public:
             frames.Tick();
         }
         Shot(m_Folder.Path("battle.png"));
+        const std::vector<std::string> sounds = GetState().sounds;
+        EXPECT_TRUE(!GetParam().isHeard || !sounds.empty()) << which;
         const double peak = PeakMemory::Mebibytes();
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - began;
         fmt::print(
-            "[ figures  ] {}, {}: in a battle after {:.2f} s more on the clock, frames of up to {:.2f} s, peak "
-            "{:.0f} MiB\n",
-            GetParam().name, which, wall.count(), frames.Longest(), peak);
+            "[ figures  ] {}, {}: in a battle after {:.2f} s more on the clock, frames of up to {:.3f} s, peak "
+            "{:.0f} MiB, heard: {}\n",
+            GetParam().name, which, wall.count(), frames.Longest(), peak, fmt::join(sounds, " "));
         EXPECT_LT(peak, kMOST_MEBIBYTES) << which;
     }
 
@@ -473,6 +537,7 @@ TEST_P(HostileServer, EveryStartEndsSoonWithLittleMemoryAndThePlayerIntact) {
         const double framesOnTheWay = GoOnToTheLobby();
         EXPECT_EQ(GetState().player.Dump(), player.Dump()) << which;
         LookAndListen(which, framesOnTheWay);
+        if (GetParam().isHeard) Fight(which);
         if (GetParam().inTheLobby) GetParam().inTheLobby(*this, which);
     }
 
@@ -625,6 +690,56 @@ const HostileCase kCASES[] = {
     {"EffectsOfThreeHoursOfSilence",
      [](HostileServer& server) { server.PublishReplaced("effect", ".wav", Silence(kTHREE_HOURS, 2000)); }, Choice,
      true},
+    {"TwoEffectsOfEightChannelsAt192Kilohertz",
+     [](HostileServer& server) {
+         const std::string noise = Noise(4.9, 192000, 8, 32);
+         server.PublishEffects([&](const std::string& name, std::string& effect) {
+             if (name == "ButtonClick" || name == "HeroMove") effect = noise;
+         });
+     },
+     Choice, true},
+    {"EveryEffectAtTheBoundsOfItsSamples",
+     [](HostileServer& server) {
+         // Those heard in the lobby and in a battle as long as any may be too; the rest shorter, which keeps the bundle
+         // well within its own bound.
+         const auto noise = [](double seconds) {
+             return Noise(seconds, Bundle::kMOST_EFFECT_RATE, Bundle::kMOST_EFFECT_CHANNELS, Bundle::kMOST_EFFECT_BITS);
+         };
+         const std::string longest = noise(Bundle::kMOST_EFFECT_SECONDS), shorter = noise(2);
+         const std::set<std::string> heard = {"ButtonClick", "HeroMove",     "HeroAttack",  "HeroAttack2",
+                                              "EnemyAttack", "EnemyAttack2", "EnemyAttack3"};
+         server.PublishEffects(
+             [&](const std::string& name, std::string& effect) { effect = heard.contains(name) ? longest : shorter; });
+     },
+     Title, true},
+    {"ServerTextsOfThirtyMegabytes", [](HostileServer& server) { server.PublishMoreTexts(390000); }},
+    {"ServerTextsAtTheirBound",
+     [](HostileServer& server) {
+         const std::string texts = server.Table("STRING_SERVER");
+         const std::size_t room =
+             (TableCheck::kMOST_TABLE_BYTES - texts.size()) / (HostileServer::TextRow(0).size() + 1);
+         server.PublishMoreTexts(std::min(room, TableCheck::kMOST_TABLE_ROWS - Json::Parse(texts)->Items().size()));
+     },
+     Title},
+#ifndef __SANITIZE_ADDRESS__
+    // Rows written again and again, which breaks rules that are checked only once every table has been read. Under the
+    // sanitizers each of the millions of small pieces of their records has a red zone, and what is freed waits in
+    // quarantine, which takes them past any bound that the game itself keeps to.
+    {"EveryTableAtItsBound",
+     [](HostileServer& server) {
+         server.PublishTablesAtTheirBound(
+             [](const std::vector<Json>& rows, std::size_t row) { return rows[row % rows.size()].Dump(); });
+     }},
+#endif
+    {"EveryTableAtItsBoundInEmptyRows",
+     [](HostileServer& server) { server.PublishTablesAtTheirBound([](const auto&, std::size_t) { return "{}"; }); }},
+    {"ATableOfTheMostBytesInTheSmallestValues",
+     [](HostileServer& server) {
+         std::string zeros = "[";
+         while (zeros.size() + 2 < TableCheck::kMOST_TABLE_BYTES) zeros += "0,";
+         zeros.back() = ']';
+         server.PublishTable("ENEMY_POSITION", zeros);
+     }},
     {"TablesThatHoldNothingUsable",
      [](HostileServer& server) { server.PublishTable("PATTERN_INFO", R"([{"NOTHING": 1}])"); }},
     {"TablesWithEveryNumberWrittenAsText",

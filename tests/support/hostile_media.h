@@ -20,6 +20,10 @@ inline void PutBigEndian(std::string& to, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) to += static_cast<char>((value >> shift) & 0xff);
 }
 
+inline void PutLittleEndian(std::string& to, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) to += static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
 inline void PutChunk(std::string& png, const char* type, const std::string& data) {
     PutBigEndian(png, static_cast<std::uint32_t>(data.size()));
     const std::string typed = type + data;
@@ -65,6 +69,33 @@ inline std::string PictureThatLies(std::uint32_t side) {
     std::string garbage(4096, '\0');
     for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>(i * 7919 % 251);
     return detail::Png(side, side, garbage);
+}
+
+/// A wave file of noise in plain samples of that many bits: as large on the wire as it is once read.
+inline std::string Noise(double seconds, std::uint32_t rate, std::uint32_t channels, std::uint32_t bits) {
+    const auto put = detail::PutLittleEndian;
+    const std::uint32_t frameBytes = channels * bits / 8;
+    const auto dataBytes = static_cast<std::uint32_t>(seconds * rate) * frameBytes;
+    std::string wave = "RIFF";
+    put(wave, 36 + dataBytes, 4);
+    wave += "WAVEfmt ";
+    put(wave, 16, 4);
+    put(wave, 1, 2);
+    put(wave, channels, 2);
+    put(wave, rate, 4);
+    put(wave, rate * frameBytes, 4);
+    put(wave, frameBytes, 2);
+    put(wave, bits, 2);
+    wave += "data";
+    put(wave, dataBytes, 4);
+    const std::size_t header = wave.size();
+    wave.resize(header + dataBytes);
+    std::uint64_t state = 0x9e3779b97f4a7c15;
+    for (std::size_t i = header; i < wave.size(); ++i) {
+        state = state * 6364136223846793005 + 1442695040888963407;
+        wave[i] = static_cast<char>(state >> 56);
+    }
+    return wave;
 }
 
 /// Ogg Vorbis of silence, in one channel at that rate. Three hours at 2,000 Hz take about a second and 180 KB.

@@ -32,7 +32,8 @@ public:
         }
         if (IsEffect(name)) {
             // An effect is decoded whole, so it must be a wave file, whose header cannot understate what that takes.
-            return AudioClip::IsWave(bytes) && AudioClip::ReadLength(bytes).value_or(0) <= Bundle::kMOST_EFFECT_SECONDS;
+            return AudioClip::IsWave(bytes) && HasFewEnoughSamples(AudioClip::ReadWaveFormat(bytes)) &&
+                   AudioClip::ReadLength(bytes).value_or(0) <= Bundle::kMOST_EFFECT_SECONDS;
         }
         return true;
     }
@@ -42,6 +43,12 @@ public:
 private:
     static bool IsPicture(std::string_view name) { return name.ends_with(Texture::kEXTENSION); }
     static bool IsEffect(std::string_view name) { return name.ends_with(AudioClip::kEXTENSION); }
+    /// A wave file with no format or no data before its end is no sound at all.
+    static bool HasFewEnoughSamples(const std::optional<WaveFormat>& format) {
+        return !format ||
+               (format->rate <= Bundle::kMOST_EFFECT_RATE && format->channels <= Bundle::kMOST_EFFECT_CHANNELS &&
+                format->bits <= Bundle::kMOST_EFFECT_BITS);
+    }
 
     std::uint64_t m_Pixels = 0;
 };

@@ -22,8 +22,9 @@ namespace engine {
 /// So is what its pictures and effects decode to, which is far more than they unpack to: a picture (".png") is decoded
 /// whole when it is first drawn, and an effect (".wav") when it is first played. By their headers, no picture has more
 /// than kMOST_PICTURE_PIXELS, the pictures together have no more than kMOST_PIXELS, and every effect is a wave file
-/// that lasts no longer than kMOST_EFFECT_SECONDS. Music (".ogg") is decoded as it plays, so it may be as long as it
-/// likes.
+/// that lasts no longer than kMOST_EFFECT_SECONDS, of no more than kMOST_EFFECT_CHANNELS at kMOST_EFFECT_RATE and
+/// kMOST_EFFECT_BITS a sample: its length alone says little of what it takes, or of how long the audio device takes
+/// to decode it. Music (".ogg") is decoded as it plays, so it may be as long as it likes.
 class Bundle final : public AssetStore {
 public:
     static constexpr std::size_t kMOST_ENTRY_BYTES = 32 << 20;
@@ -33,6 +34,10 @@ public:
     static constexpr std::uint64_t kMOST_PICTURE_PIXELS = 2048 * 2048;
     static constexpr std::uint64_t kMOST_PIXELS = 4096 * 4096;
     static constexpr float kMOST_EFFECT_SECONDS = 5;
+    /// Samples a second in each channel: the audio device's own, at which it resamples nothing.
+    static constexpr std::uint64_t kMOST_EFFECT_RATE = 44100;
+    static constexpr std::uint64_t kMOST_EFFECT_CHANNELS = 2;
+    static constexpr std::uint64_t kMOST_EFFECT_BITS = 24;
 
     /// Null when the bytes are not a zip file, or one of its entries passes the bounds or cannot be read whole with
     /// the right checksum.

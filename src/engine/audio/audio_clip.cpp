@@ -27,9 +27,15 @@ bool IsPlain(std::uint64_t format) {
     return format == kPCM || format == kFLOAT || format == kA_LAW || format == kMU_LAW;
 }
 
-// The chunks are walked as the decoder walks them, so that the mark of one inside another cannot stand in for it. The
-// length is what the data would give at the fewest bits that its format allows, whatever its byte rate says.
-std::optional<float> WaveLength(std::string_view bytes) {
+/// The header of a wave file as far as its data, and how many bytes of data follow it.
+struct WaveHeader {
+    std::uint64_t format = 0;
+    WaveFormat samples;
+    std::uint64_t dataBytes = 0;
+};
+
+// The chunks are walked as the decoder walks them, so that the mark of one inside another cannot stand in for it.
+std::optional<WaveHeader> ReadWaveHeader(std::string_view bytes) {
     constexpr std::uint64_t kEXTENSIBLE = 0xfffe;
     std::optional<std::uint64_t> format, channels, rate, bits;
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
@@ -43,14 +49,23 @@ std::optional<float> WaveLength(std::string_view bytes) {
             bits = NumberAt(bytes, at + 22, 2);
         } else if (id == "data") {
             if (!format || !channels || !rate || !bits || *channels == 0 || *rate == 0) return std::nullopt;
-            const std::uint64_t data = std::min<std::uint64_t>(size, bytes.size() - at - 8);
-            const double bitsPerFrame = static_cast<double>(*channels) *
-                                        static_cast<double>(IsPlain(*format) ? std::max<std::uint64_t>(*bits, 8) : 4);
-            return static_cast<float>(static_cast<double>(data) * 8 / (bitsPerFrame * static_cast<double>(*rate)));
+            return WaveHeader{*format, {*rate, *channels, *bits}, std::min<std::uint64_t>(size, bytes.size() - at - 8)};
         }
         at += 8 + size + size % 2;
     }
     return std::nullopt;
+}
+
+// The length is what the data would give at the fewest bits that its format allows, whatever its byte rate says.
+std::optional<float> WaveLength(std::string_view bytes) {
+    const auto header = ReadWaveHeader(bytes);
+    if (!header) return std::nullopt;
+    const WaveFormat& samples = header->samples;
+    const double bitsPerFrame =
+        static_cast<double>(samples.channels) *
+        static_cast<double>(IsPlain(header->format) ? std::max<std::uint64_t>(samples.bits, 8) : 4);
+    return static_cast<float>(static_cast<double>(header->dataBytes) * 8 /
+                              (bitsPerFrame * static_cast<double>(samples.rate)));
 }
 
 // The decoder takes a file for Vorbis only when its first page begins with the identification header. Each page gives
@@ -75,6 +90,12 @@ std::optional<float> VorbisLength(std::string_view bytes) {
 
 bool AudioClip::IsWave(std::string_view bytes) {
     return bytes.starts_with("RIFF") && BytesAt(bytes, 8, 4) == "WAVE";
+}
+
+std::optional<WaveFormat> AudioClip::ReadWaveFormat(std::string_view bytes) {
+    if (!IsWave(bytes)) return std::nullopt;
+    const auto header = ReadWaveHeader(bytes);
+    return header ? std::optional(header->samples) : std::nullopt;
 }
 
 std::optional<float> AudioClip::ReadLength(std::string_view bytes) {

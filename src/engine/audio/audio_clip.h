@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,14 @@
 namespace engine {
 
 class AssetStore;
+
+/// What a wave file's header says that its samples are.
+struct WaveFormat {
+    std::uint64_t rate = 0;
+    std::uint64_t channels = 0;
+    /// Of each sample in each channel, as the header gives them.
+    std::uint64_t bits = 0;
+};
 
 /// A .wav effect or an .ogg piece of music, as it was read. Only the audio device decodes it.
 struct AudioClip {
@@ -20,6 +29,9 @@ struct AudioClip {
     /// Whether the bytes begin as a wave file does. Its length lies in its header; a Vorbis file's is only what its
     /// pages claim, and its decoder believes its packets instead.
     static bool IsWave(std::string_view bytes);
+    /// The format that a wave file's data is decoded from, read where its length is. Nothing for any other file, and
+    /// for a wave file without data or without a format before it.
+    static std::optional<WaveFormat> ReadWaveFormat(std::string_view bytes);
 
     /// The file's name, without folder and extension.
     std::string name;

@@ -18,24 +18,32 @@ using namespace hostile_media;
 
 constexpr std::uint32_t kMEGABYTE = 1 << 20;
 
-void PutLittleEndian(std::string& to, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) to += static_cast<char>((value >> (8 * i)) & 0xff);
-}
+using detail::PutLittleEndian;
 
-/// A wave file of silence at one byte a sample in one channel. Its header may give another byte rate than the true
-/// one, and other chunks may come before its own.
-std::string Wave(std::uint32_t rate, std::uint32_t samples, std::uint32_t byteRate = 0, std::string before = "") {
-    std::string chunks = std::move(before) + "fmt ";
+/// A wave file of silence, by default at one byte a sample in one channel. Its header may give another byte rate than
+/// the true one, and other chunks may come before its own.
+struct WaveOf {
+    std::uint32_t rate = 0;
+    std::uint32_t samples = 0;
+    std::uint32_t channels = 1;
+    std::uint32_t bits = 8;
+    std::uint32_t byteRate = 0;
+    std::string before;
+};
+
+std::string Wave(const WaveOf& of) {
+    const std::uint32_t frameBytes = of.channels * of.bits / 8;
+    std::string chunks = of.before + "fmt ";
     PutLittleEndian(chunks, 16, 4);
     PutLittleEndian(chunks, 1, 2);  // plain samples
-    PutLittleEndian(chunks, 1, 2);
-    PutLittleEndian(chunks, rate, 4);
-    PutLittleEndian(chunks, byteRate == 0 ? rate : byteRate, 4);
-    PutLittleEndian(chunks, 1, 2);
-    PutLittleEndian(chunks, 8, 2);
+    PutLittleEndian(chunks, of.channels, 2);
+    PutLittleEndian(chunks, of.rate, 4);
+    PutLittleEndian(chunks, of.byteRate == 0 ? of.rate * frameBytes : of.byteRate, 4);
+    PutLittleEndian(chunks, frameBytes, 2);
+    PutLittleEndian(chunks, of.bits, 2);
     chunks += "data";
-    PutLittleEndian(chunks, samples, 4);
-    chunks += std::string(samples, '\x80');
+    PutLittleEndian(chunks, of.samples * frameBytes, 4);
+    chunks += std::string(std::size_t{of.samples} * frameBytes, of.bits == 8 ? '\x80' : '\0');
     std::string wave = "RIFF";
     PutLittleEndian(wave, static_cast<std::uint32_t>(chunks.size() + 4), 4);
     return wave + "WAVE" + chunks;
@@ -85,10 +93,21 @@ TEST(BundleReader, RefusesABundleWhosePicturesOrEffectsWouldDecodePastTheBounds)
     constexpr auto kEFFECT_SAMPLES = static_cast<std::uint32_t>(Bundle::kMOST_EFFECT_SECONDS * kRATE);
     static_assert(std::uint64_t{kSIDE} * kSIDE == Bundle::kMOST_PICTURE_PIXELS);
     static_assert(4 * Bundle::kMOST_PICTURE_PIXELS == Bundle::kMOST_PIXELS);
+    // A moment of an effect at the most samples that one may have.
+    static const WaveOf kRICHEST{.rate = Bundle::kMOST_EFFECT_RATE,
+                                 .samples = Bundle::kMOST_EFFECT_RATE / 10,
+                                 .channels = Bundle::kMOST_EFFECT_CHANNELS,
+                                 .bits = Bundle::kMOST_EFFECT_BITS};
+    const auto richer = [](std::uint32_t WaveOf::*field, std::uint32_t more) {
+        WaveOf richer = kRICHEST;
+        richer.*field += more;
+        return Wave(richer);
+    };
     const auto sane = [&](ZipWriter& zip) {
         zip.AddStored("sane.json", "{}");
         for (int i = 0; i < 4; ++i) zip.AddStored("Atlas/Full" + std::to_string(i) + ".png", PictureThatLies(kSIDE));
-        zip.AddStored("Sound/Effect/Long.wav", Wave(kRATE, kEFFECT_SAMPLES));
+        zip.AddStored("Sound/Effect/Long.wav", Wave({.rate = kRATE, .samples = kEFFECT_SAMPLES}));
+        zip.AddStored("Sound/Effect/Rich.wav", Wave(kRICHEST));
         zip.AddStored("Sound/BGM/Main.ogg", Silence(600, 2000));  // music is decoded as it plays
     };
     const std::pair<std::string, std::function<void(ZipWriter&)>> cases[] = {
@@ -97,13 +116,25 @@ TEST(BundleReader, RefusesABundleWhosePicturesOrEffectsWouldDecodePastTheBounds)
         {"pictures of too many pixels together",
          [](ZipWriter& zip) { zip.AddStored("Atlas/OneMore.png", PictureThatLies(1)); }},
         {"an effect that lasts too long",
-         [](ZipWriter& zip) { zip.AddStored("Sound/Effect/Long2.wav", Wave(kRATE, kEFFECT_SAMPLES + 1)); }},
+         [](ZipWriter& zip) {
+             zip.AddStored("Sound/Effect/Long2.wav", Wave({.rate = kRATE, .samples = kEFFECT_SAMPLES + 1}));
+         }},
         {"an effect whose byte rate understates it",
-         [](ZipWriter& zip) { zip.AddStored("Sound/Effect/Fast.wav", Wave(kRATE, 10 * kRATE, 1000 * kRATE)); }},
+         [](ZipWriter& zip) {
+             zip.AddStored("Sound/Effect/Fast.wav",
+                           Wave({.rate = kRATE, .samples = 10 * kRATE, .byteRate = 1000 * kRATE}));
+         }},
         {"an effect that hides its data behind a short sound",
          [](ZipWriter& zip) {
-             zip.AddStored("Sound/Effect/Hidden.wav", Wave(kRATE, 10 * kRATE, 0, ChunkWithAShortSound()));
+             zip.AddStored("Sound/Effect/Hidden.wav",
+                           Wave({.rate = kRATE, .samples = 10 * kRATE, .before = ChunkWithAShortSound()}));
          }},
+        {"an effect at too high a rate",
+         [&](ZipWriter& zip) { zip.AddStored("Sound/Effect/Fine.wav", richer(&WaveOf::rate, 1)); }},
+        {"an effect of too many channels",
+         [&](ZipWriter& zip) { zip.AddStored("Sound/Effect/Wide.wav", richer(&WaveOf::channels, 1)); }},
+        {"an effect of too many bits a sample",
+         [&](ZipWriter& zip) { zip.AddStored("Sound/Effect/Deep.wav", richer(&WaveOf::bits, 8)); }},
         {"a Vorbis effect that lasts too long",
          [](ZipWriter& zip) {
              zip.AddStored("Sound/Effect/Quiet.wav", Silence(Bundle::kMOST_EFFECT_SECONDS + 1, 2000));
