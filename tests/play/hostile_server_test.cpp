@@ -280,13 +280,18 @@ public:
     /// Serves that many more bundles, of names that the game does not know, which bring the sizes that the list gives
     /// to `setBytes` in all. Each is one stored entry of zeros, which nobody holds whole.
     void ServeMore(int count, std::uint64_t setBytes) {
-        std::uint64_t left = setBytes;
-        for (const auto& [name, bytes] : m_Bundles) left -= bytes.size();
+        std::uint64_t left = setBytes - ShippedBytes();
         for (int i = 0; i < count; ++i) {
             const std::uint64_t bytes = left / static_cast<std::uint64_t>(count - i);
             ServeBundle(fmt::format("more{:02}", i), ZerosBundle(bytes), static_cast<double>(bytes));
             left -= bytes;
         }
+    }
+
+    std::uint64_t ShippedBytes() const {
+        std::uint64_t shipped = 0;
+        for (const auto& [name, bytes] : m_Bundles) shipped += bytes.size();
+        return shipped;
     }
 
     /// A bundle of that many bytes.
@@ -671,6 +676,22 @@ const HostileCase kCASES[] = {
      false,
      {},
      [](HostileServer& server, const std::string& which) { server.Fight(which); }},
+    // Sets that grow by 30 MiB a bundle: the game holds none of them whole, nor the bundles that it does not know.
+    {"ASetWithOneHundredAndEightyMegabytesMore",
+     [](HostileServer& server) { server.ServeMore(6, server.ShippedBytes() + (180 << 20)); },
+     Title,
+     false,
+     {},
+     [](HostileServer& server, const std::string& which) { server.Fight(which); }},
+    {"ASetWithTwoHundredAndFortyMegabytesMore",
+     [](HostileServer& server) { server.ServeMore(8, server.ShippedBytes() + (240 << 20)); },
+     Title,
+     false,
+     {},
+     [](HostileServer& server, const std::string& which) { server.Fight(which); }},
+    {"ASetWithFourHundredAndEightyMegabytesMore",
+     [](HostileServer& server) { server.ServeMore(16, server.ShippedBytes() + (480 << 20)); }, Choice, false,
+     [](HostileServer& server) { EXPECT_EQ(server.TakeAsked(), std::vector<std::string>{"BundleData.json"}); }},
     {"ASetAByteBeyondItsCeiling", [](HostileServer& server) { server.ServeMore(9, kMOST_SET_BYTES + 1); }, Choice,
      false, [](HostileServer& server) { EXPECT_EQ(server.TakeAsked(), std::vector<std::string>{"BundleData.json"}); }},
     {"ASetOfABundleTooMany", [](HostileServer& server) { server.ServeMore(kMOST_BUNDLES + 1 - 6, 8 << 20); }, Choice,
@@ -782,6 +803,13 @@ const HostileCase kCASES[] = {
      [](HostileServer& server, const std::string& which) { server.FightAndWatchTheFirstHero(which, true); }},
     {"AnAnimatorTrackOfTwoMegabytesOfKeys",
      [](HostileServer& server) { server.PublishAnimatorOf(2 * AnimatorController::kMOST_BYTES); },
+     Title,
+     false,
+     {},
+     [](HostileServer& server, const std::string& which) { server.FightAndWatchTheFirstHero(which, false); }},
+    // About 1.3 million keys, which the entry's bound would let in.
+    {"AnAnimatorTrackOfTwentyFiveMegabytesOfKeys",
+     [](HostileServer& server) { server.PublishAnimatorOf(25 << 20); },
      Title,
      false,
      {},
