@@ -165,31 +165,27 @@ public:
 
     /// Publishes the scripts with one of their tables written anew.
     void PublishTable(const std::string& table, const std::string& json) {
-        PublishBundle("scripts",
-                      ChangeBundle(m_Bundles["scripts"], [&](Files& entries) { entries.at(TablePath(table)) = json; }));
+        PublishChanged("scripts", "Scripts/" + table + ".json", [&](const std::string&) { return json; });
     }
 
     std::string Table(const std::string& table) { return Unzip(m_Bundles["scripts"]).at(TablePath(table)); }
 
-    /// Publishes the shipped set with every file of one bundle that has that extension replaced.
-    void PublishReplaced(const std::string& bundle, const std::string& extension, const std::string& bytes) {
-        PublishBundle(bundle, ChangeBundle(m_Bundles[bundle], [&](Files& entries) {
-                          for (auto& [path, entry] : entries) {
-                              if (path.ends_with(extension)) entry = bytes;
-                          }
-                      }));
-    }
-
-    /// Publishes the shipped set with its effects changed, each by its name, such as "HeroMove". Only the server keeps
-    /// the changed bundle, which may be large.
-    void PublishEffects(const std::function<void(const std::string& name, std::string& effect)>& change) {
+    /// Publishes the shipped set with every file of one bundle that has that extension changed, each by its name, such
+    /// as "HeroMove". Only the server keeps the changed bundle, which may be large.
+    void PublishEach(const std::string& bundle, const std::string& extension,
+                     const std::function<void(const std::string& name, std::string& entry)>& change) {
         Files bundles = m_Bundles;
-        bundles["effect"] = ChangeBundle(m_Bundles["effect"], [&](Files& entries) {
+        bundles[bundle] = ChangeBundle(m_Bundles[bundle], [&](Files& entries) {
             for (auto& [path, entry] : entries) {
-                if (path.ends_with(".wav")) change(std::filesystem::path(path).stem(), entry);
+                if (path.ends_with(extension)) change(std::filesystem::path(path).stem(), entry);
             }
         });
         Publish(std::move(bundles));
+    }
+
+    /// The same, with each such file replaced by those bytes.
+    void PublishReplaced(const std::string& bundle, const std::string& extension, const std::string& bytes) {
+        PublishEach(bundle, extension, [&](const std::string&, std::string& entry) { entry = bytes; });
     }
 
     /// Publishes the server's texts with that many more rows.
@@ -255,10 +251,8 @@ public:
 
     /// The shipped atlas, with the lobby's picture 8192 pixels a side.
     std::string AtlasWithHugeLobby() const {
-        return ChangeBundle(m_Bundles.at("atlas"), [](Files& entries) {
-            entries.at(Kelvarine::AssetBundleConstants().BundleTargetDirectory + "Atlas/Lobby.png") =
-                hostile_media::BlankPicture(8192);
-        });
+        return Changed("atlas", "Atlas/Lobby.png",
+                       [](const std::string&) { return hostile_media::BlankPicture(8192); });
     }
 
     /// Serves an atlas that the cache lacks, and lists it at that size.
@@ -391,12 +385,17 @@ public:
                        FilledUp(bytes, R"("sprites":{)", R"("unused{:07}":{{"rect":[0,0,1,1]}})"));
     }
 
-    /// Publishes the shipped set with one file of a bundle changed.
+    /// A shipped bundle with one of its files changed.
+    std::string Changed(const std::string& bundle, const std::string& asset,
+                        const std::function<std::string(std::string)>& change) const {
+        const std::string path = Kelvarine::AssetBundleConstants().BundleTargetDirectory + asset;
+        return ChangeBundle(m_Bundles.at(bundle), [&](Files& entries) { entries.at(path) = change(entries.at(path)); });
+    }
+
+    /// Publishes the shipped set with that bundle so changed.
     void PublishChanged(const std::string& bundle, const std::string& asset,
                         const std::function<std::string(std::string)>& change) {
-        const std::string path = Kelvarine::AssetBundleConstants().BundleTargetDirectory + asset;
-        PublishBundle(bundle, ChangeBundle(m_Bundles[bundle],
-                                           [&](Files& entries) { entries.at(path) = change(entries.at(path)); }));
+        PublishBundle(bundle, Changed(bundle, asset, change));
     }
 
 protected:
@@ -563,13 +562,21 @@ constexpr double kTHREE_HOURS = 3 * 3600;
 constexpr std::uint64_t kMOST_SET_BYTES = Kelvarine::BundleManager::kMOST_SET_BYTES;
 constexpr int kMOST_BUNDLES = Kelvarine::BundleManager::kMOST_BUNDLES;
 
+/// What a case does in the lobby: goes into a battle, and there sees the first hero move or stand still.
+const auto kFIGHTS = [](HostileServer& server, const std::string& which) { server.Fight(which); };
+const auto kFIRST_HERO_MOVES = [](HostileServer& server, const std::string& which) {
+    server.FightAndWatchTheFirstHero(which, true);
+};
+const auto kFIRST_HERO_STANDS_STILL = [](HostileServer& server, const std::string& which) {
+    server.FightAndWatchTheFirstHero(which, false);
+};
+/// What must hold after a start whose list is no list: nothing but the list was asked for.
+const auto kONLY_THE_LIST_ASKED = [](HostileServer& server) {
+    EXPECT_EQ(server.TakeAsked(), std::vector<std::string>{"BundleData.json"});
+};
+
 const HostileCase kCASES[] = {
-    {"AnHonestServer",
-     [](HostileServer&) {},
-     Title,
-     false,
-     {},
-     [](HostileServer& server, const std::string& which) { server.FightAndWatchTheFirstHero(which, true); }},
+    {"AnHonestServer", [](HostileServer&) {}, Title, false, {}, kFIRST_HERO_MOVES},
     {"AnEndlessServerRecord",
      [](HostileServer& server) {
          server.Record(Stream{.head = R"({"result": ")", .fill = Stream::kENDLESS, .announcesLength = false});
@@ -675,27 +682,27 @@ const HostileCase kCASES[] = {
      Title,
      false,
      {},
-     [](HostileServer& server, const std::string& which) { server.Fight(which); }},
+     kFIGHTS},
     // Sets that grow by 30 MiB a bundle: the game holds none of them whole, nor the bundles that it does not know.
     {"ASetWithOneHundredAndEightyMegabytesMore",
      [](HostileServer& server) { server.ServeMore(6, server.ShippedBytes() + (180 << 20)); },
      Title,
      false,
      {},
-     [](HostileServer& server, const std::string& which) { server.Fight(which); }},
+     kFIGHTS},
     {"ASetWithTwoHundredAndFortyMegabytesMore",
      [](HostileServer& server) { server.ServeMore(8, server.ShippedBytes() + (240 << 20)); },
      Title,
      false,
      {},
-     [](HostileServer& server, const std::string& which) { server.Fight(which); }},
+     kFIGHTS},
     {"ASetWithFourHundredAndEightyMegabytesMore",
      [](HostileServer& server) { server.ServeMore(16, server.ShippedBytes() + (480 << 20)); }, Choice, false,
-     [](HostileServer& server) { EXPECT_EQ(server.TakeAsked(), std::vector<std::string>{"BundleData.json"}); }},
+     kONLY_THE_LIST_ASKED},
     {"ASetAByteBeyondItsCeiling", [](HostileServer& server) { server.ServeMore(9, kMOST_SET_BYTES + 1); }, Choice,
-     false, [](HostileServer& server) { EXPECT_EQ(server.TakeAsked(), std::vector<std::string>{"BundleData.json"}); }},
+     false, kONLY_THE_LIST_ASKED},
     {"ASetOfABundleTooMany", [](HostileServer& server) { server.ServeMore(kMOST_BUNDLES + 1 - 6, 8 << 20); }, Choice,
-     false, [](HostileServer& server) { EXPECT_EQ(server.TakeAsked(), std::vector<std::string>{"BundleData.json"}); }},
+     false, kONLY_THE_LIST_ASKED},
     {"PicturesPastTheSetsBoundInBundlesThatArriveTogether",
      [](HostileServer& server) {
          for (const auto& [name, bundle] : server.PicturesThatArriveTogether()) {
@@ -714,7 +721,7 @@ const HostileCase kCASES[] = {
     {"TwoEffectsOfEightChannelsAt192Kilohertz",
      [](HostileServer& server) {
          const std::string noise = Noise(4.9, 192000, 8, 32);
-         server.PublishEffects([&](const std::string& name, std::string& effect) {
+         server.PublishEach("effect", ".wav", [&](const std::string& name, std::string& effect) {
              if (name == "ButtonClick" || name == "HeroMove") effect = noise;
          });
      },
@@ -729,8 +736,9 @@ const HostileCase kCASES[] = {
          const std::string longest = noise(Bundle::kMOST_EFFECT_SECONDS), shorter = noise(2);
          const std::set<std::string> heard = {"ButtonClick", "HeroMove",     "HeroAttack",  "HeroAttack2",
                                               "EnemyAttack", "EnemyAttack2", "EnemyAttack3"};
-         server.PublishEffects(
-             [&](const std::string& name, std::string& effect) { effect = heard.contains(name) ? longest : shorter; });
+         server.PublishEach("effect", ".wav", [&](const std::string& name, std::string& effect) {
+             effect = heard.contains(name) ? longest : shorter;
+         });
      },
      Title, true},
     {"ServerTextsOfThirtyMegabytes", [](HostileServer& server) { server.PublishMoreTexts(390000); }},
@@ -800,20 +808,20 @@ const HostileCase kCASES[] = {
      Title,
      false,
      {},
-     [](HostileServer& server, const std::string& which) { server.FightAndWatchTheFirstHero(which, true); }},
+     kFIRST_HERO_MOVES},
     {"AnAnimatorTrackOfTwoMegabytesOfKeys",
      [](HostileServer& server) { server.PublishAnimatorOf(2 * AnimatorController::kMOST_BYTES); },
      Title,
      false,
      {},
-     [](HostileServer& server, const std::string& which) { server.FightAndWatchTheFirstHero(which, false); }},
+     kFIRST_HERO_STANDS_STILL},
     // About 1.3 million keys, which the entry's bound would let in.
     {"AnAnimatorTrackOfTwentyFiveMegabytesOfKeys",
      [](HostileServer& server) { server.PublishAnimatorOf(25 << 20); },
      Title,
      false,
      {},
-     [](HostileServer& server, const std::string& which) { server.FightAndWatchTheFirstHero(which, false); }},
+     kFIRST_HERO_STANDS_STILL},
     // Far more sizes than a set may have bundles: read whole, then refused.
     {"AListOfAMegabyteOfSizes",
      [](HostileServer& server) {

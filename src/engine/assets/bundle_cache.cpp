@@ -50,9 +50,7 @@ bool BundleHash::Accepts(std::string_view bytes) const {
 }
 
 bool BundleHash::Accepts(std::FILE* stream) const {
-    if (IsZero()) return true;
-    const bool isSame = Md5Hex(stream) == m_Digits;
-    return std::fseek(stream, 0, SEEK_SET) == 0 && isSame;
+    return IsZero() || Md5Hex(stream) == m_Digits;
 }
 
 bool BundleCache::IsCached(std::string_view name, const BundleHash& hash) const {

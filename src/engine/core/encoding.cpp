@@ -2,10 +2,11 @@
 
 #include <memory>
 #include <stdexcept>
-#include <vector>
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
+
+#include "engine/core/files.h"
 
 namespace engine {
 namespace {
@@ -33,11 +34,8 @@ std::optional<std::string> Md5Hex(std::FILE* stream) {
     if (!context || !EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr)) {
         throw std::runtime_error("this system's OpenSSL offers no MD5");
     }
-    std::vector<char> piece(1 << 16);
-    while (const std::size_t count = std::fread(piece.data(), 1, piece.size(), stream)) {
-        EVP_DigestUpdate(context.get(), piece.data(), count);
-    }
-    if (std::ferror(stream)) return std::nullopt;
+    const auto add = [&](std::string_view piece) { EVP_DigestUpdate(context.get(), piece.data(), piece.size()); };
+    if (!ReadInPieces(stream, add)) return std::nullopt;
     unsigned char digest[16];
     EVP_DigestFinal_ex(context.get(), digest, nullptr);
     return fmt::format("{:02x}", fmt::join(digest, ""));

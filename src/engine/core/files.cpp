@@ -2,10 +2,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace engine {
 
 namespace fs = std::filesystem;
+
+bool ReadInPieces(std::FILE* stream, const std::function<void(std::string_view piece)>& take) {
+    std::vector<char> piece(1 << 16);
+    while (const std::size_t count = std::fread(piece.data(), 1, piece.size(), stream)) take({piece.data(), count});
+    const bool isRead = !std::ferror(stream);
+    return std::fseek(stream, 0, SEEK_SET) == 0 && isRead;
+}
 
 std::optional<std::string> ReadFile(const std::string& path) {
     std::error_code error;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,10 @@ struct CloseFile {
 };
 /// A file open through the C library's streams.
 using FileStream = std::unique_ptr<std::FILE, CloseFile>;
+
+/// Hands what the stream holds, from where it stands to its end, to `take` a piece at a time, and goes back to its
+/// start. False when it cannot be read.
+bool ReadInPieces(std::FILE* stream, const std::function<void(std::string_view piece)>& take);
 
 /// Makes the folders on the way. The file appears whole or not at all.
 [[nodiscard]] bool WriteFile(const std::string& path, std::string_view bytes);

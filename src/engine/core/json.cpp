@@ -237,19 +237,8 @@ std::size_t Json::SlotOf(std::string_view key, std::uint32_t hash) const {
 
 void Json::IndexLast() {
     if (m_Members.size() < kINDEXED) return;
-    if (m_Index.empty()) return Index();
-
-    if (2 * m_Members.size() > m_Index.size()) {
-        // Each name is in the table once, with its hash, so the larger table takes them without comparing names.
-        std::vector<Slot> old = std::exchange(m_Index, std::vector<Slot>(2 * m_Index.size()));
-        const std::size_t mask = m_Index.size() - 1;
-        for (const Slot& slot : old) {
-            if (slot.position == 0) continue;
-            std::size_t at = slot.hash & mask;
-            while (m_Index[at].position != 0) at = (at + 1) & mask;
-            m_Index[at] = slot;
-        }
-    }
+    // Made anew each time the members double, which keeps it at most half full and costs a few hashes a member.
+    if (2 * m_Members.size() > m_Index.size()) return Index();
     const std::uint32_t hash = NameHash(m_Members.back().first);
     m_Index[SlotOf(m_Members.back().first, hash)] = {static_cast<std::uint32_t>(m_Members.size()), hash};
 }

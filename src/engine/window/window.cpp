@@ -83,9 +83,9 @@ Window::Window(const std::string& title, std::optional<Vec2> size)
       m_Window(OpenCentred(title, WindowFor(size.value_or(m_DeviceSize)))) {
     if (!m_Window) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
     // Not above what was opened: the least that it may be shrunk to would otherwise change its shape.
-    const Vec2 opened = WindowFor(size.value_or(m_DeviceSize));
-    SDL_SetWindowMinimumSize(m_Window.get(), std::min(kSMALLEST_WIDTH, ToInt(opened.x)),
-                             std::min(kSMALLEST_HEIGHT, ToInt(opened.y)));
+    SDL_Point opened;
+    SDL_GetWindowSize(m_Window.get(), &opened.x, &opened.y);
+    SDL_SetWindowMinimumSize(m_Window.get(), std::min(kSMALLEST_WIDTH, opened.x), std::min(kSMALLEST_HEIGHT, opened.y));
     m_Presenter = std::make_unique<Presenter>(*m_Window);
     SDL_StopTextInput();
 }

@@ -1,7 +1,5 @@
 #include "framework/bundles/bundle_packets.h"
 
-#include <vector>
-
 #include <boost/crc.hpp>
 
 #include "engine/core/log.h"
@@ -16,15 +14,11 @@ std::uint32_t Crc32(const std::string& bytes) {
     return crc.checksum();
 }
 
-/// Of what the stream holds, which it reads to its end and goes back to its start; 0 when it cannot be read.
+/// Of what the stream holds; 0 when it cannot be read.
 std::uint32_t Crc32(std::FILE* stream) {
     boost::crc_32_type crc;
-    std::vector<char> piece(1 << 16);
-    while (const std::size_t count = std::fread(piece.data(), 1, piece.size(), stream)) {
-        crc.process_bytes(piece.data(), count);
-    }
-    const bool isRead = !std::ferror(stream);
-    return std::fseek(stream, 0, SEEK_SET) == 0 && isRead ? crc.checksum() : 0;
+    const auto add = [&](std::string_view piece) { crc.process_bytes(piece.data(), piece.size()); };
+    return engine::ReadInPieces(stream, add) ? crc.checksum() : 0;
 }
 
 }  // namespace
